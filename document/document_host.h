@@ -1,0 +1,101 @@
+// Everything that the document layer needs from the program around it: a user to ask and to tell, the syntax languages,
+// and somebody who keeps the screen in step. The layer holds no text of its own for the user; the host has the words.
+//
+// A notification is sent when the change is complete and the document is consistent again.
+#pragma once
+
+#include <string_view>
+
+#include "document/answer.h"
+#include "krel/core/string.h"
+
+class CDocument;
+class CPage;
+class CPageView;
+class CRoot;
+class CSyntax;
+
+// Each question names its subject and its possible answers. A question that cannot be asked answers Cancel.
+enum class Question {
+  SaveBeforeClosing,    // the document's path; Cancel, No, Yes
+  RemoveRoot,           // the root's name; No, Yes
+  DeleteSelectedPages,  // no subject; No, Yes
+  LoadFileIntoPage,     // the page's title; No, Yes
+  OverwriteFile,        // the path of a file that another program changed; Cancel, All, No, Yes
+  UpdateFromFile,       // the path of a file that another program changed; Cancel, All, No, Yes
+  RetrySave,            // the path that could not be written; Cancel, or Yes for Retry
+  RetryOpen,            // the name of a root's text file that could not be read; Cancel, or Yes for Retry
+};
+
+// What a page is called in the question before it is deleted.
+enum class PageRole { Page, Macro, CallingMacro };
+
+enum class Problem {
+  CannotSave,        // the path
+  CannotLoad,        // the path
+  StructureChanged,  // the linked file's name
+  MacroNotUpdated,   // the macro's title
+  FilesNotFolded,    // no subject
+  CannotRename,      // no subject
+  CannotMove,        // no subject
+  TextTooLarge,      // no subject: a root cannot hold that much text
+  TooManyPages,      // no subject: a root cannot hold that many pages
+};
+
+// The comment prefixes that a syntax language offers for fold lines; one that it does not define is empty.
+struct FoldMarkSettings {
+  CString fold_mark;
+  CString fold_mark1;
+  CString fold_mark2;
+};
+
+class CDocumentHost {
+ public:
+  virtual ~CDocumentHost() = default;
+
+  virtual Answer Confirm(Question question, std::string_view subject) = 0;
+  // No or Yes.
+  virtual Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) = 0;
+  virtual void Report(Problem problem, std::string_view subject) = 0;
+
+  // The name under which pages are created and modified.
+  virtual CString UserName() = 0;
+
+  // The loaded language, or null. The layer only hands it on and never keeps it: languages come and go.
+  virtual const CSyntax* SyntaxByNumber(int number) = 0;
+  virtual const CSyntax* SyntaxForExtension(std::string_view extension) = 0;
+  // Of the language for that extension; all empty when there is none.
+  virtual FoldMarkSettings FoldMarksForExtension(std::string_view extension) = 0;
+
+  // Saves the container and the text files, with whatever dialogs that takes. False when it failed or was cancelled.
+  virtual bool Save(CDocument& document) = 0;
+  // Destroys the document's windows and the document.
+  virtual void CloseDocument(CDocument& document) = 0;
+  // Destroys the frame of a window record; never the root's first. The window may remove the record as it goes.
+  virtual void CloseWindow(CPageView& view) = 0;
+  // Destroys all frames of a root that is about to be removed.
+  virtual void CloseWindows(CRoot& root) = 0;
+
+  // The modified mark of the document, or of a page that the user edits, was set or cleared.
+  virtual void ModifiedChanged(CDocument& document, bool modified) = 0;
+  // The document's name changed.
+  virtual void CaptionChanged(CDocument& document) = 0;
+  // Roots or pages were added, removed or moved, or pages began or ceased to be links: the tree is out of date.
+  // Also sent for a document that has no windows yet.
+  virtual void OutlineChanged(CDocument& document) = 0;
+  // A root is gone; the document's current root is valid again, unless it was the last one.
+  virtual void RootRemoved(CDocument& document) = 0;
+  // Captions, the tree and, for a root's first page, the document tabs show the old title.
+  virtual void PageRenamed(CPage& page) = 0;
+  virtual void LinkedFileChanged(CPage& page) = 0;
+  // The page's text was replaced from elsewhere and its scroll position and caret cell are back at the top: a window
+  // that shows it drops its selection and starts afresh.
+  virtual void PageReloaded(CPage& page) = 0;
+  // The record's shown page has another index now, or is another page because the shown one is gone. Only sent for a
+  // record that has a window.
+  virtual void ShownPageChanged(CPageView& view) = 0;
+};
+
+// The host must be set before the first document is made, and outlive the last one.
+void SetDocumentHost(CDocumentHost* host);
+CDocumentHost& document_host();
