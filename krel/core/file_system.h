@@ -1,0 +1,73 @@
+// The file system, as far as the layers without windows need it. Paths are Windows paths on every platform: the POSIX
+// implementation turns backslashes into slashes and takes every drive ("Z:\tmp\x") for the root of its one tree.
+// To write a user's file, use CFileReplacement.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "krel/core/string.h"
+
+struct FileInfo {
+  CString name;  // without its folder
+  int64_t size = 0;
+  // The last write in local time: the DOS date in the high word, the DOS time (in steps of two seconds) in the low
+  // one, so a later time is a greater number. 0 when the form cannot hold it, as before 1980.
+  uint32_t time = 0;
+  bool is_folder = false;
+  bool read_only = false;
+};
+
+// The file or folder with exactly this path.
+std::optional<FileInfo> GetFileInfo(std::string_view path);
+bool FileExists(std::string_view path);    // false for a folder
+bool FolderExists(std::string_view path);  // with or without a trailing backslash
+
+// The files, not the folders, that match a path whose last part may hold "*" and "?". Case does not count there.
+std::vector<FileInfo> FindFiles(std::string_view pattern);
+
+// Ends in a backslash.
+CString CurrentFolder();
+bool SetCurrentFolder(std::string_view folder);
+
+// The absolute form of a path, without "." and ".." parts. The file need not exist.
+CString FullPathOf(std::string_view path);
+
+// Makes one level. False when it exists already.
+bool CreateFolder(std::string_view folder);
+// Makes every missing level. True when the folder exists afterwards.
+bool EnsureFolder(std::string_view folder);
+
+bool RemoveFile(std::string_view path);
+
+// All bytes of a file; nothing when it cannot be opened or read to its end.
+std::optional<CString> ReadWholeFile(std::string_view path);
+
+enum class FileMode {
+  Read,       // an existing file
+  Update,     // an existing file, to read and write
+  Create,     // an empty file in place of any that exists, to read and write
+  CreateNew,  // the same, but fails when the name is taken
+};
+
+struct FileStreamCloser {
+  void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using FileStream = std::unique_ptr<std::FILE, FileStreamCloser>;
+
+// A binary stream that child processes do not inherit; null when the file cannot be opened or is a folder.
+FileStream OpenFileStream(std::string_view path, FileMode mode);
+
+// Returns once everything written to the stream is on the disk.
+[[nodiscard]] bool FlushToDisk(std::FILE* stream);
+
+// The file that a symbolic link leads to; any other path as it is.
+CString FollowLinks(std::string_view path);
+
+// Renames `source` to `target` in one step. A file that is replaced hands its attributes and permissions on to the new
+// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open.
+[[nodiscard]] bool MoveFileOver(std::string_view source, std::string_view target);
