@@ -1,0 +1,94 @@
+// A page as a container stores it: a stretch of its root's text, a title, and how it was last shown.
+// The stretch belongs to the root (see root_record.h), which keeps it in step; every other field is free to change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "krel/core/string.h"
+
+class CDocumentFile;
+class CRootRecord;
+
+// The bytes [start, start + length) of a root's text.
+struct TextRange {
+  int start = 0;
+  int length = 0;
+
+  int end() const { return start + length; }
+  bool operator==(const TextRange&) const = default;
+};
+
+enum class PageKind : uint8_t { Text, Constructor, Destructor, Function, Macro, MacroFunction };
+
+// The bits of PageFields::flags.
+constexpr uint8_t kPageKindMask = 0x07;
+constexpr uint8_t kPageCallsMacro = 0x08;  // a macro page or a macro variable
+constexpr uint8_t kPageExternal = 0x10;
+constexpr uint8_t kPageDisabled = 0x20;
+constexpr uint8_t kPageCallsVariable = 0x40;
+
+// The values of PageFields::language. Those below kNoLanguage choose by the linked file's extension, those above it
+// are the number of a syntax language.
+constexpr uint8_t kLanguageByExtension = 0;
+constexpr uint8_t kNoLanguage = 2;
+
+// What every user of a document has a copy of.
+struct PageUserFields {
+  int top_line = 0;
+  int left_column = 0;
+  int caret_column = 0;  // the caret cell counts from the window's top left corner
+  int caret_row = 0;
+  uint32_t shortcut = 0;
+  uint8_t fold_state = 0;
+  std::array<uint8_t, 2> user_bytes{};  // carried from file to file
+
+  bool operator==(const PageUserFields&) const = default;
+};
+
+struct PageFields : PageUserFields {
+  uint8_t flags = 0;
+  int line_count = 0;  // line ends in the page's own text, without its sub-pages; CRootText keeps it
+  CString title;
+  int created_by = 0;  // index of a user view + 1, or 0 for nobody
+  int modified_by = 0;
+  uint8_t reserved = 0;    // carried from file to file
+  uint32_t file_time = 0;  // of the linked file, when the page last read or wrote it
+  CString linked_file;     // relative to the document's folder; empty when there is none
+  uint8_t language = kLanguageByExtension;
+
+  PageKind kind() const { return static_cast<PageKind>(flags & kPageKindMask); }
+  void set_kind(PageKind kind) { flags = static_cast<uint8_t>((flags & ~kPageKindMask) | static_cast<uint8_t>(kind)); }
+  bool calls_macro() const { return (flags & (kPageCallsMacro | kPageCallsVariable)) != 0; }
+};
+
+class CPageRecord : public PageFields {
+ public:
+  explicit CPageRecord(CRootRecord& root) : root_(root) {}
+  CPageRecord(const CPageRecord&) = delete;
+  CPageRecord& operator=(const CPageRecord&) = delete;
+  virtual ~CPageRecord() = default;
+
+  CRootRecord& root_record() const { return root_; }
+  int IndexInRoot() const { return index_; }
+
+  // The page's text, sub-pages included.
+  int start() const;
+  int length() const { return length_; }
+  int end() const { return start() + length_; }
+  TextRange range() const { return {start(), length_}; }
+  // The byte that stands for a sub-page in its parent's text.
+  int marker() const { return start() - 1; }
+
+  // Whether the page is written into the text file of its nearest ancestor that has one. True for a root's first page.
+  bool IsPartOfRootFile() const;
+
+ private:
+  friend class CRootRecord;
+
+  CRootRecord& root_;
+  int index_ = 0;
+  int unshifted_start_ = 0;  // lacks the root's pending shift, when that applies to this page
+  int length_ = 0;
+  int parent_ = -1;  // valid once the root has worked it out
+};
