@@ -45,6 +45,7 @@
 #undef GetUserName
 #undef GetWindowText
 #undef InsertMenu
+#undef LoadAccelerators
 #undef LoadBitmap
 #undef LoadCursor
 #undef LoadIcon
