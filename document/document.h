@@ -1,0 +1,86 @@
+// An open document: the roots with their pages and texts, complete without any window. Including this header brings in
+// roots, pages, window records and the handles of all three. See files/document_io.h for loading and saving.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "document/container/document_file.h"
+#include "document/document_handle.h"
+#include "document/root.h"
+#include "krel/core/string.h"
+
+enum class Transfer { Move, Copy };
+
+class CDocument final : public CDocumentFile {
+ public:
+  CDocument() = default;
+  // The windows must be gone.
+  ~CDocument() override;
+
+  CDocumentHandle handle() const { return CDocumentHandle(const_cast<CDocument&>(*this)); }
+  CRoot& root(int index) const { return static_cast<CRoot&>(CDocumentFile::root(index)); }
+  CPage& page(PagePlace place) const { return root(place.root).page(place.page); }
+  bool HasPage(PagePlace place) const;
+
+  // The first page, in the order of roots and pages, that the predicate accepts; null when there is none.
+  template <typename Predicate>
+  CPage* FindPage(Predicate accepts) const {
+    for (int r = 0; r < root_count(); ++r) {
+      for (int p = 0; p < root(r).page_count(); ++p) {
+        if (accepts(root(r).page(p))) return &root(r).page(p);
+      }
+    }
+    return nullptr;
+  }
+  template <typename Action>
+  void ForEachPage(Action act) const {
+    FindPage([&](CPage& each) {
+      act(each);
+      return false;
+    });
+  }
+
+  // Of the document itself: its roots, options and links. The pages have marks of their own.
+  bool modified() const { return modified_; }
+
+  // The file's name, without and with its folder, followed by the title in brackets when there is one.
+  CString GetDisplayName() const;
+  CString GetFullDisplayName() const;
+  // The folder followed by the title or, without one, by the container's name.
+  CString TitlePath() const;
+  // The name joined to the document's folder, unless it is absolute or empty.
+  CString AbsolutePath(std::string_view name) const;
+
+  // A document without a container and with just one page, which is saved as that page's text file.
+  bool IsSingleSmallPage() const;
+  // The same for a page that is marked new.
+  bool IsSingleSmallPageShown() const;
+  bool HasSeveralRoots() const { return root_count() > 1; }
+  // The number that pages store for whoever runs the editor.
+  int CurrentUser() const;
+
+  // Appends a root with one empty page and one window record, visible and maximised. Marks nothing as modified.
+  CRoot& AddRoot(std::string_view title);
+  // Puts a root at another index.
+  void MoveRoot(int from, int to);
+  // Makes a page, with its sub-pages, the first sub-page of `target`; a root's first page dropped on another's moves
+  // the root. Returns the target page, wherever it is now; null, after telling the user, when nothing could be done.
+  CPage* TransferPage(PagePlace source, PagePlace target, Transfer transfer);
+
+  // Makes this an object document: no page keeps its file or its kind.
+  void ClearLinks();
+  // Has the next save write every text file again.
+  void MarkTitledPagesChanged();
+  // Offers to take back every linked file that another program has changed. False when the user cancelled.
+  bool CheckLinkedFiles();
+
+ private:
+  friend class CDocumentHandle;
+
+  std::unique_ptr<CRootRecord> NewRoot() override;
+  std::unique_ptr<CPageRecord> NewPage(CRootRecord& owner) override;
+  std::unique_ptr<CViewRecord> NewView(CRootRecord& owner) override;
+
+  bool modified_ = false;
+};

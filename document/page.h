@@ -1,0 +1,58 @@
+// A page of an open document: its container record, and what only matters while the editor runs.
+#pragma once
+
+#include <string_view>
+
+#include "document/container/page_record.h"
+#include "document/page_handle.h"
+#include "krel/core/string.h"
+
+class CDocument;
+class CRoot;
+
+// What the user can type or rename a title to.
+constexpr int kMaxTitleLength = 255;
+
+enum class RenameFile : bool { No, Yes };
+
+class CPage final : public CPageRecord {
+ public:
+  explicit CPage(CRoot& root);
+
+  CRoot& root() const;
+  CDocument& document() const;
+  // Like every way from a record to its owner, a handle does not pass constness on.
+  CPageHandle handle() const { return CPageHandle(const_cast<CPage&>(*this)); }
+  // Null for a page that lies in no other.
+  CPage* parent() const;
+
+  bool IsFirstPage() const { return IndexInRoot() == 0; }
+  bool IsMacro() const { return kind() == PageKind::Macro; }
+  bool IsObjectTopLevelPage() const;
+  bool HasSubPages() const;
+  // With the sub-pages and their markers.
+  CString GetText() const;
+
+  // Marks the page modified, unless the title is the one it has. The callers of a macro are renamed with it. With
+  // RenameFile::Yes, a title that has a point also names the page's file, in the folder of the present one. False,
+  // after telling the user, when a root would take the name of a macro.
+  bool Rename(std::string_view new_title, RenameFile rename_file);
+  // To be called after `title` was changed directly.
+  void Reset();
+
+  CString GetLinkedFile() const { return linked_file; }
+  // Stores the path relative to the document's folder. The file counts as read: its present contents will be
+  // overwritten without a question.
+  void SetLinkedFile(std::string_view path);
+  // Binds the page to the file with this stored name, or to none. Another file than before counts as never read, so
+  // saving asks before overwriting it. Whatever has to be written anew is marked modified.
+  void Rebind(std::string_view name);
+  // The linked file's absolute path; empty when there is none.
+  CString LinkedPath() const;
+
+  // To be called after the text was replaced from elsewhere: the page is shown from its top again.
+  void RestartDisplay();
+
+  bool modified = false;
+  bool starts_in_block = false;  // the text window's: the top row begins inside a block comment
+};
