@@ -21,6 +21,10 @@
 #include "document/container/view_state.h"
 #include "krel/core/string.h"
 
+class CContainerReader;
+class CContainerWriter;
+struct ContainerContents;
+
 enum class ContainerResult {
   Ok = 0,
   CannotOpen = 1,    // or create, or write; also a name without a folder
@@ -65,7 +69,7 @@ class CDocumentFile {
   // Writes the header and all records. Every root's text_length must be right by now.
   ContainerResult Write();
   // Appends the next root's text; does nothing when the texts are not in the container. Close reports any failure.
-  void WriteText(const TextSource& source);
+  void WriteText(int length, const TextSource& source);
   void WriteText(std::string_view text);
 
   // After Create: true when the whole container is in the target's place, false when the target is as it was.
@@ -86,6 +90,8 @@ class CDocumentFile {
   CRootRecord& CreateRoot(int index);
   CRootRecord& AppendRoot() { return CreateRoot(root_count()); }
   void DeleteRoot(int index);
+  // The root gets the index `to`; the current root stays the same root.
+  void MoveRoot(int from, int to);
 
   // The first page whose linked file has this name, whatever its case.
   std::optional<PagePlace> FindPageByFileName(std::string_view name) const;
@@ -101,8 +107,8 @@ class CDocumentFile {
   int FindViewState(std::string_view user) const;
   CString GetViewStateName(int index) const;
 
-  // False while records are read, restored or torn down in bulk. Nothing then follows a change of one: no user view,
-  // no window record, and no window either.
+  // False while records are read, restored or torn down in bulk, and in a document that is only processed. Windows then
+  // leave the records alone, and are not told about changes of them.
   bool keep_counts() const { return keep_counts_; }
   void set_keep_counts(bool keep) { keep_counts_ = keep; }
 
@@ -117,9 +123,9 @@ class CDocumentFile {
 
  private:
   friend class CRootRecord;
-  friend class CContainerReader;
 
   void RenumberRootsFrom(int first);
+  void Adopt(ContainerContents& contents);
 
   CDocumentHeader header_;
   std::vector<std::unique_ptr<CRootRecord>> roots_;
@@ -128,6 +134,6 @@ class CDocumentFile {
   CString folder_;
   CString file_name_;
   CString full_name_;
-  std::unique_ptr<class CContainerReader> reader_;  // between Open and Close
-  std::unique_ptr<class CContainerWriter> writer_;  // between Create and Close
+  std::unique_ptr<CContainerReader> reader_;  // between Open and Close
+  std::unique_ptr<CContainerWriter> writer_;  // between Create and Close
 };

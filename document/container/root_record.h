@@ -44,6 +44,9 @@ struct RootFields : RootUserFields {
   std::vector<CRootItemRecord> items;
 };
 
+// Whether these are the ranges of one or more pages, in pre-order and properly nested, within a text of that length.
+bool FormPageTree(std::span<const TextRange> ranges, int text_length);
+
 enum class Descendants { All, InSameFile };
 
 class CRootRecord : public RootFields {
@@ -67,6 +70,9 @@ class CRootRecord : public RootFields {
   // Counts descendants at every depth. InSameFile walks them, and leaves out the subtrees that are not
   // IsPartOfRootFile.
   int CountChildren(int page, Descendants which = Descendants::All) const;
+  // The first page from this one on that IsPartOfRootFile, passing the others with their descendants; `end` or more when
+  // there is none before that index.
+  int NextInSameFile(int page, int end) const;
   // The index after the page's last descendant; page_count() at most.
   int SubtreeEnd(int page) const;
   // The number of pages that start at or before the offset, which is the index of the first one beyond it.
@@ -87,8 +93,6 @@ class CRootRecord : public RootFields {
   // Follows the insertion (count > 0) or deletion of bytes at an offset in the page's own text: the page, its
   // ancestors and text_length change in length, and the pages behind the offset move.
   void ResizePage(int page, int offset, int count);
-  // Turns lengths that leave the sub-pages out, as the older format has them, into whole ones.
-  void UpdateLengths();
 
   CViewRecord& CreateView(int index);
   CViewRecord& AppendView() { return CreateView(view_count()); }

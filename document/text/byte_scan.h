@@ -4,15 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "krel/core/string.h"
+
 // With No, an ASCII letter matches its other case; every other byte matches only itself.
 enum class MatchCase : bool { No, Yes };
 
 constexpr bool IsLineEndByte(char byte) { return byte == '\r' || byte == '\n'; }
-constexpr bool IsBlankOrTab(char byte) { return byte == ' ' || byte == '\t'; }
 // What words are made of, for the search and for word motion: the ASCII letters and digits.
-constexpr bool IsLetterOrDigit(char byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
-}
+constexpr bool IsLetterOrDigit(char byte) { return IsLetter(byte) || IsDigit(byte); }
 
 // The index of the first whole occurrence. An empty pattern has none.
 std::optional<int> FindInChunk(std::string_view chunk, std::string_view pattern, MatchCase match_case);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -76,6 +77,8 @@ class CRootText {
   // Appends the root's chain to the container that is being written.
   void WriteChain() const;
 
+  // Whether the text may grow by so many bytes; tells the user when not. For edits that only make sense together.
+  bool CheckRoomFor(int64_t growth) const;
   // An insertion that would make the text longer than kMaxTextLength, or for which there is no memory, is reported to
   // the user, changes nothing and returns false. The inserted text must not point into the buffer.
   bool InsertText(int page, int offset, std::string_view text);
