@@ -1,0 +1,24 @@
+// The base of all the editor's dialogs. When the object goes, the focus returns to the window that had it when the
+// object was made.
+#pragma once
+
+#include "krel/dialogs/dialog.h"
+#include "shell/dialogs/focus_keeper.h"
+
+class CAppDialog : public CDialog {
+ public:
+  CAppDialog(CWindow* parent, CResourceName dialog_template) : CDialog(parent, dialog_template) {}
+
+  // Selects all the text of an edit control and gives it the focus.
+  void SelectEditText(int id) {
+    SendItemMessage(id, EM_SETSEL, 0, -1);
+    FocusItem(id);
+  }
+
+ protected:
+  // Has the focus go to this window instead.
+  void ReturnFocusTo(HWND window) { focus_.set_window(window); }
+
+ private:
+  CFocusKeeper focus_;
+};
