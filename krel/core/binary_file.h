@@ -100,6 +100,7 @@ class CBinaryFile {
 
   StreamResult Check(bool succeeded);
   uint8_t* TakeFromBlock(int count);
+  bool SeekFile(int offset, int whence);
   bool TurnTo(Direction direction);
   uint32_t ReadInteger(int size);
   void WriteInteger(uint32_t value, int size);
