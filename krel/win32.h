@@ -38,11 +38,15 @@
 #undef GetCurrentTime
 #undef GetDlgItemText
 #undef GetFileTitle
+#undef GetFullPathName
 #undef GetMessage
 #undef GetNextWindow
 #undef GetObject
+#undef GetShortPathName
+#undef GetSystemDirectory
 #undef GetTextMetrics
 #undef GetUserName
+#undef GetWindowsDirectory
 #undef GetWindowText
 #undef InsertMenu
 #undef LoadAccelerators

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "krel/core/string.h"
+#include "krel/system/system_services.h"
 #include "krel/windows/system.h"
 #include "krel/windows/window.h"
 
-class CApplication {
+class CApplication : public CSystemServices {
  public:
   static constexpr int kMaxArguments = 128;
 
