@@ -18,7 +18,7 @@ const char* SettingOf(AnswerList list) { return list == AnswerList::Note ? "Note
 
 // Not fatal while the Application object is unloaded: the question is just asked.
 CString ReadList(AnswerList list) {
-  return Language().LookupValue("Application", SettingOf(list), ValueType::String, "").text();
+  return Language().LookupValue("Application", SettingOf(list), ValueType::Text, "").text();
 }
 
 struct Entry {
