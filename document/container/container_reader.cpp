@@ -172,7 +172,7 @@ bool CContainerReader::ReadHeader(CDocumentHeader& header) {
 // The block is allocated only when the file does hold that much.
 std::optional<std::vector<uint8_t>> CContainerReader::Unpack(int size) {
   const int start = file_.Tell();
-  if (size < 0 || size > kMaxBlockSize || !file_.SkipPacked(size)) return std::nullopt;
+  if (size < 0 || size > kMaxBlockSize || file_.SkipPacked(size) != StreamResult::Ok) return std::nullopt;
   std::vector<uint8_t> block(size);
   file_.Seek(start);
   if (file_.ReadPacked(block.data(), size) != StreamResult::Ok) return std::nullopt;

@@ -108,6 +108,9 @@ class CRootText {
   // The unbroken piece of the page's own text around the offset: from the page's start or a sub-page's end to the next
   // marker or the page's end. It may be empty.
   TextRange OwnTextAround(int page, int offset) const;
+  // The part of that piece from the offset on, and the piece that follows one: together they walk a page's own text.
+  TextRange OwnTextFrom(int page, int offset) const;
+  std::optional<TextRange> NextOwnText(int page, TextRange piece) const;
 
   // The length, 0 to 2, of the line end that starts at the offset, and of the one that ends just before it.
   int LineEndLength(int page, int offset) const;
@@ -157,15 +160,25 @@ class CRootText {
     int missing = 0;
   };
 
+  using TabVisitor = std::function<void(int offset, int width)>;
+
+  bool LoadWith(const std::function<bool()>& fill_buffer);
   bool Fill(TextRange gap, const Filler& fill);
+  bool IsEditable(int page, int offset) const;
   int CountLinesTouching(int page, TextRange range) const;
-  void Publish(int page, TextRange new_text, int count, int old_lines);
+  void Publish(const TextChange& change);
   int OwnTextEnd(int page, int offset) const;
-  int CountLineEndsIn(int from, int to) const;
-  LineScan PassLineEnds(int from, int to, int count) const;
+
+  bool IsInsideLineEnd(int position) const;
+  int CountLineEndsIn(TextRange piece) const;
+  LineScan PassLineEnds(TextRange piece, int count) const;
+  LineScan PassLineEndsBackward(TextRange piece, int count) const;
   LineScan PassLineEndsBackward(int page, int offset, int count) const;
-  int ColumnAfter(int page, TextRange range, int column, int tab_size) const;
-  bool ForEachFilledLine(int page, TextRange range, const std::function<bool(TextRange line)>& visit) const;
+  int SubPageLines(int page, int offset, int fold_lines) const;
+
+  int WalkColumns(int page, TextRange range, int tab_size, const TabVisitor& visit) const;
+  std::vector<TextRange> FilledLines(int page, TextRange range) const;
+  bool CheckRoomForShifting(int page, std::span<const TextRange> lines, int tab_size) const;
 
   CRootRecord& root_;
   CSegmentedBuffer buffer_;

@@ -137,11 +137,8 @@ void CBinaryFile::WriteWord(uint32_t value) { WriteInteger(value, 2); }
 
 void CBinaryFile::WriteLong(uint32_t value) { WriteInteger(value, 4); }
 
-StreamResult CBinaryFile::ReadPacked(void* buffer, int count, Packing method) {
-  if (method != Packing::ZeroRuns || count < 0) return Check(false);
-  const std::span output(static_cast<uint8_t*>(buffer), count);
-  std::ranges::fill(output, 0);
-
+// Hands every byte that is not part of a zero run to `take`, with its place. Returns how many bytes were unpacked.
+int64_t CBinaryFile::Unpack(int count, const auto& take) {
   int64_t done = 0;
   while (done < count) {
     std::optional<uint8_t> byte = NextByte();
@@ -150,13 +147,23 @@ StreamResult CBinaryFile::ReadPacked(void* buffer, int count, Packing method) {
       continue;
     }
     if (byte == kEscape) byte = NextByte();
-    if (!byte) {
-      std::ranges::fill(output.subspan(done), kUnreadByte);
-      break;
-    }
-    output[done++] = *byte;
+    if (!byte) break;
+    take(done++, *byte);
   }
+  return done;
+}
+
+StreamResult CBinaryFile::ReadPacked(void* buffer, int count, Packing method) {
+  if (method != Packing::ZeroRuns || count < 0) return Check(false);
+  const std::span output(static_cast<uint8_t*>(buffer), count);
+  std::ranges::fill(output, 0);
+  const int64_t done = Unpack(count, [output](int64_t place, uint8_t byte) { output[place] = byte; });
+  if (done < count) std::ranges::fill(output.subspan(done), kUnreadByte);
   return Check(done == count);
+}
+
+StreamResult CBinaryFile::SkipPacked(int count) {
+  return Check(Unpack(count, [](int64_t /*place*/, uint8_t /*byte*/) {}) == count);
 }
 
 StreamResult CBinaryFile::WritePacked(const void* buffer, int count, Packing method) {

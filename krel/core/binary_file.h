@@ -78,6 +78,8 @@ class CBinaryFile {
 
   // Packed data does not carry its length: the reader is told how many bytes to produce.
   StreamResult ReadPacked(void* buffer, int count, Packing method = Packing::ZeroRuns);
+  // Moves past what ReadPacked would read, and so tells whether it is all there.
+  StreamResult SkipPacked(int count);
   StreamResult WritePacked(const void* buffer, int count, Packing method = Packing::ZeroRuns);
 
   // A length byte (or 255 and a length word), then the characters. Fails, writing nothing, above kMaxStringLength.
@@ -105,6 +107,7 @@ class CBinaryFile {
   uint32_t ReadInteger(int size);
   void WriteInteger(uint32_t value, int size);
   std::optional<uint8_t> NextByte();
+  int64_t Unpack(int count, const auto& take);
 
   FileStream file_;
   std::optional<Memory> memory_;
