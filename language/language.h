@@ -144,16 +144,18 @@ class CLanguage {
 
   std::unique_ptr<COModule> OpenModule(std::string_view path);
   bool LoadObjects(COModule& module);
-  bool LoadObject(COModule& module, int root);
-  bool HasRoomForSyntax(std::string_view object_name) const;
+  bool LoadObject(COModule& module, int root, const CString& name, std::string_view base_name);
+  bool HasRoomFor(std::string_view name, const CObject* base) const;
+  bool FailToLoad(ErrorCode code, std::string_view name = {});
   void RunConstructor(CObject& object);
   void RunDestructor(CObject& object);
-  std::vector<COModule*> UnloadOrder(COModule& module) const;
-  std::vector<CString> Unload(std::span<COModule* const> modules);
+
+  bool IsInUse(const COModule& module) const;
+  void Unload(COModule& module, std::vector<CString>& unloaded);
+  void UnloadDependents(const COModule& module, std::vector<CString>& unloaded);
   void Destroy(COModule& module);
-  void LoadAgain(std::span<const CString> paths);
+  void LoadAgain(std::span<const CString> unloaded);
   void RunPendingRemovals();
-  bool FailToLoad(ErrorCode code, std::string_view name = {});
 
   CLanguageHost& host_;
   std::vector<std::unique_ptr<COModule>> modules_;
@@ -161,7 +163,8 @@ class CLanguage {
   CSyntaxList syntaxes_;
   CValueStack stack_;
   ScriptError error_;
-  std::vector<const COModule*> modules_in_use_;  // one entry for each script, load or unloading in progress
+  // One entry for each script, load or unloading in progress; null for a module that is gone.
+  std::vector<const COModule*> modules_in_use_;
   std::vector<PendingRemoval> pending_removals_;
 };
 

@@ -42,8 +42,10 @@ struct BuiltIn {
   Availability is_available;
 };
 
+constexpr int kPositionsPerRoot = 65536;
+
 // The number by which scripts name a page of a document.
-constexpr int PackPosition(PagePlace place) { return place.root * 65536 + place.page; }
+constexpr int PackPosition(PagePlace place) { return place.root * kPositionsPerRoot + place.page; }
 
 class CSysObject {
  public:

@@ -41,7 +41,7 @@ class CValue {
 // Drops the fraction. Saturates, and gives 0 for what is not a number.
 int TruncateToInt(float number);
 
-// The decimal number, without exponent, at the start of the text; 0 when there is none.
+// The decimal number at the start of the text; 0 when there is none.
 float ParseNumber(std::string_view text);
 
 // The form in which numbers are stored, in the registry and in constructors: "8.000000".
