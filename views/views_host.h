@@ -5,16 +5,17 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "document/container/page_record.h"
 #include "krel/core/string.h"
 #include "views/page_colors.h"
 
 class CClipboard;
 class CDocument;
-class CFindParams;
 class CFont;
 class CPage;
 class CTextWindow;
 class CWtxFrame;
+struct CFindParams;
 
 class CViewsHost {
  public:
@@ -57,8 +58,8 @@ class CViewsHost {
   // The focus has left the text windows, so keys that are down now will be released unseen.
   virtual void ForgetPressedKeys() = 0;
 
-  // Runs the dialog that makes a page of that range of the window's shown page (see CPageOps::CreatePage). True for OK.
-  virtual bool RunNewPageDialog(CTextWindow& window, int start, int length, std::string_view name) = 0;
+  // Runs the dialog that makes a page of that range of `page`, through the window's CPageOps::CreatePage. True for OK.
+  virtual bool RunNewPageDialog(CTextWindow& window, int page, TextRange range, std::string_view name) = 0;
   // Explains, once the current command is over, that the page just made calls a macro.
   virtual void PostCallingMacroNote() = 0;
   // "Too many pages selected".

@@ -1,0 +1,178 @@
+// The window that shows and edits one page of a root. It holds no text, only a position in the root's, and follows
+// every edit of the root, whoever makes it. CTextFrame::Open makes one.
+//
+// What a user can do is in its companions: motion(), editor(), selection() and page_ops().
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "document/document.h"
+#include "krel/windows/window.h"
+#include "views/text/block_tracker.h"
+#include "views/text/caret_motion.h"
+#include "views/text/page_ops.h"
+#include "views/text/text_editor.h"
+#include "views/text/text_options.h"
+#include "views/text/text_position.h"
+#include "views/text/text_selection.h"
+
+class CTextFrame;
+class CTextScroller;
+class CTimer;
+
+// The WM_COMMAND ids that a text window answers. A page index shows that page.
+constexpr int kTextCommandNewView = 10000;
+constexpr int kTextCommandParentPage = 10003;
+constexpr int kTextCommandCopy = 11000;
+constexpr int kTextCommandCut = 11001;
+constexpr int kTextCommandDelete = 11002;
+constexpr int kTextCommandCreatePage = 11003;  // lParam: the name to offer, a const char*, or null
+constexpr int kTextCommandPaste = 11005;
+constexpr int kTextCommandFindNext = 11006;  // answers 1 for a hit
+constexpr int kTextCommandSetCursor = 11007;
+
+class CTextWindow final : public CWindow, private CTextObserver {
+ public:
+  CTextWindow(CTextFrame& frame, CPageView& view);
+  ~CTextWindow() override;
+
+  CTextFrame& frame() const { return frame_; }
+  CPageView& view() const { return view_; }
+  CRoot& root() const { return root_; }
+  CDocument& document() const { return root_.document(); }
+  CRootText& text() const { return root_.text(); }
+  int shown_page() const { return view_.shown_page; }
+  CPage& page() const { return root_.page(shown_page()); }
+  // Among the root's windows; the first is its main view.
+  int GetWindowIndex() const { return view_.IndexInRoot(); }
+  bool IsActive() const;
+
+  CCaretMotion motion() { return CCaretMotion(*this); }
+  CTextEditor editor() { return CTextEditor(*this); }
+  CTextSelection& selection() { return selection_; }
+  CPageOps& page_ops() { return page_ops_; }
+  CTextPosition& position() { return position_; }
+  const TextOptions& options() const { return options_; }
+
+  // Takes the font, the colours and the other settings anew.
+  void ApplyOptions();
+  // The view record names another page, or the page has another text: it is shown as its record says.
+  void OnShownPageChanged();
+  // A title has changed. Captions and the tree follow once the user has stopped typing it.
+  void OnPageRenamed();
+
+  Caret caret() { return position_.caret(); }
+  // The caret's row in the window; it may be out of view.
+  int CaretRow();
+  // These three extend a selection that is being made and end any other. They do not scroll.
+  void MoveCaretToOffset(int offset);
+  void MoveCaretToCell(TextCell cell);
+  void MoveCaretToPoint(POINT point);
+  // Moves the caret, and scrolls so that it stands in the given row if it can.
+  void SetCaretOffset(int offset, int row);
+  bool IsCaretOutside();
+  void ScrollToCaret();
+  // The other way round: the caret comes to the nearest cell in view.
+  void ClampCaretIntoWindow();
+  // In the status bar, if this is the active window.
+  void ShowCaretPosition();
+
+  // In whole cells; at least 1.
+  int VisibleRows() const;
+  int VisibleColumns() const;
+  SIZE cell_size() const { return cell_size_; }
+  // The furthest that the window can be scrolled.
+  TextCell ScrollRange() const;
+  // Keeps to that range. The caret stays on its text.
+  void ScrollTo(TextCell origin);
+  void UpdateScrollRanges();
+
+  // Puts `text` in the place of a range without sub-pages, leaves the caret behind it, and repaints no more than has
+  // changed. False, after telling the user, when the root cannot hold it.
+  bool ReplaceText(TextRange range, std::string_view text);
+
+  void InvalidateAll();
+  // The rows [first, end).
+  void InvalidateRows(int first, int end);
+  void InvalidateCaretRow();
+
+  // The sub-page whose name, or closing bracket, is at a point of the client area.
+  std::optional<int> TagAt(POINT point);
+  // What the left button does unless a script decides otherwise: it opens a tag or places the caret.
+  void ClickAt();
+  // Calls a script method. False when this window did not survive it.
+  [[nodiscard]] bool RunScript(std::string_view object, std::string_view method);
+
+  void Show() override {}
+  const char* GetClassName() const override { return "TextWindowsClass"; }
+
+ private:
+  friend class CTextFrame;
+  friend class CTextScroller;
+  friend class CTextSelection;
+
+  void FillWindowClass(WNDCLASSA& window_class) override;
+  LRESULT OnMessage(const CWindowMessage& message) override;
+  LRESULT OnCreate(const CWindowMessage& message) override;
+  LRESULT OnDestroy(const CWindowMessage& message) override;
+  LRESULT OnCommand(const CWindowMessage& message) override;
+  LRESULT OnSize(const CWindowMessage& message) override;
+  LRESULT OnLButtonDown(const CWindowMessage& message) override;
+  LRESULT OnPaintMessage(const CWindowMessage& message) override;
+  void OnPaint(CDC& dc) override;
+  void OnTextChanged(const TextChange& change) override;
+
+  CTextScroller& text_scroller() const;
+  void ReadOptions();
+  void MeasureFont();
+  void OnNameTimer();
+  void OnActivated();
+
+  void OnKeyDown(const CWindowMessage& message);
+  void OnKeyUp(const CWindowMessage& message);
+  void OnChar(char character);
+  void OnMouseMoved();
+  void OnRightButtonDown(POINT point);
+  void FollowMouse();
+  void SetMouseCursor();
+  bool RunEditCommand(int command, const char* name);
+
+  void OnSetFocus();
+  void OnKillFocus(HWND next);
+  void CreateSystemCaret();
+  RECT CaretShape() const;
+  TextCell CellAt(POINT point);
+  TextCell ClampIntoWindow(TextCell cell);
+  void AfterCaretMoved(int from_line);
+  void Present();
+
+  CLineFormatter FormatterAtTop();
+  SyntaxState StateAfterRow(int row);
+  void DrawRuns(CDC& dc, const CLineRuns& line, int row);
+
+  CTextFrame& frame_;
+  CPageView& view_;
+  CRoot& root_;
+  CTextPosition position_;
+  CTextSelection selection_;
+  CPageOps page_ops_;
+  CBlockTracker blocks_;
+  std::unique_ptr<CTimer> name_timer_;
+
+  TextOptions options_;
+  SIZE cell_size_ = {1, 1};
+  SIZE client_size_ = {};
+  std::optional<int> line_base_;  // the lines of the page's text file that come before the page
+
+  // The whole window is waiting for its paint, and the bars, the caret and the status line with it. So thousands of
+  // edits in a row cost one update of the screen.
+  bool repaint_due_ = false;
+  bool tool_bar_due_ = false;
+  bool replacing_text_ = false;  // ReplaceText knows better what to repaint
+  bool has_system_caret_ = false;
+  bool accept_character_ = true;  // false after a key that a shortcut took
+  bool click_placed_caret_ = false;
+  bool selecting_by_mouse_ = false;
+};
