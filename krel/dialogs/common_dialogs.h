@@ -103,7 +103,9 @@ class CPrintDialog : public CCommonDialog {
 
  private:
   CString GetName(WORD DEVNAMES::*offset) const;
-  void UnlockDevMode();
+  // The context that nobody has taken, and the lock on the settings.
+  void DropResults();
+  void ForgetPrinter();
 
   PRINTDLGA record_ = {};
   mutable const DEVMODEA* locked_mode_ = nullptr;

@@ -80,11 +80,10 @@ class CDialog : public CWindow {
 
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-  bool HasTemplate() const;
   INT_PTR OnControlColor(const CWindowMessage& message);
   void SetItemStyle(int id, DWORD bit, bool set);
 
-  std::optional<CResourceName> template_;
+  CResourceName template_{nullptr};
   bool modal_ = false;
   std::vector<ControlColors> colors_;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +30,9 @@ class CGdiObject {
   explicit CGdiObject(GdiKind kind) : kind_(kind) {}
 
   HGDIOBJ object() const { return object_; }
-  // Both report a null handle, and an object that has one already.
+  // Both report a failure, and an object that has a handle already.
   bool Own(HGDIOBJ object);
-  bool UseStock(int stock_object);
+  void UseStock(std::span<const int> stock_objects, int index);
 
  private:
   friend class CDC;
@@ -79,7 +80,7 @@ class CPen : public CGdiObject {
 
 class CPalette : public CGdiObject {
  public:
-  explicit CPalette(const std::vector<RGBQUAD>& colors);
+  explicit CPalette(std::span<const RGBQUAD> colors);
 
   HPALETTE handle() const { return static_cast<HPALETTE>(object()); }
 };

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "krel/core/string.h"
 #include "krel/drawing/dc.h"
 
 class CPrintDialog;
@@ -22,4 +23,7 @@ class CPrinterDC : public CDC {
   int StartPage();
   int EndPage();
   int EndDoc();
+
+ private:
+  CString document_name_;
 };

@@ -30,6 +30,7 @@ class CSystemControl : public CWindow {
 class CControlWithFont : public CSystemControl {
  public:
   using CSystemControl::CSystemControl;
+  ~CControlWithFont() override;
 
  protected:
   virtual std::unique_ptr<CFont> CreateFont(const CDC& dc);

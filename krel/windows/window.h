@@ -100,6 +100,11 @@ class CWindow {
   void SetFocus();
 
   LRESULT SendMessage(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) const;
+  // For a message whose lparam points to a record.
+  template <typename Record>
+  LRESULT SendRecord(UINT message, WPARAM wparam, Record& record) const {
+    return SendMessage(message, wparam, reinterpret_cast<LPARAM>(&record));
+  }
   bool PostMessage(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) const;
   void SetText(std::string_view text);
   // At most 1000 characters.
