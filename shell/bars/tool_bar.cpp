@@ -10,6 +10,7 @@
 namespace {
 
 constexpr char kModule[] = "tbar";
+constexpr UINT kRefreshMessage = WM_USER;
 
 // In the order of the strips; the ninth picture has no name. The stock pictures follow.
 constexpr std::string_view kPictureNames[] = {
@@ -97,8 +98,16 @@ void CToolBar::OnButtonsRemoved() {
 }
 
 void CToolBar::RefreshButtons() {
-  if (!IsVisible()) return;
-  for (int index = 0; index < button_count(); ++index) InvalidateButton(index);
+  if (IsVisible() && !refresh_posted_) refresh_posted_ = PostMessage(kRefreshMessage);
+}
+
+void CToolBar::UpdateAvailability() {
+  for (int index = 0; index < button_count(); ++index) {
+    CToolBarButton& button = buttons_[index];
+    if (index == pressed_ || button.enabled == host_.IsCommandAvailable(button.command)) continue;
+    button.enabled = !button.enabled;
+    InvalidateButton(index);
+  }
 }
 
 int CToolBar::ButtonAt(POINT point) const {
@@ -130,7 +139,10 @@ void CToolBar::AddTip(const CToolBarButton& button) {
 }
 
 LRESULT CToolBar::OnMessage(const CWindowMessage& message) {
-  if (message.message == WM_CAPTURECHANGED && message.lparam != reinterpret_cast<LPARAM>(handle())) {
+  if (message.message == kRefreshMessage) {
+    refresh_posted_ = false;
+    UpdateAvailability();
+  } else if (message.message == WM_CAPTURECHANGED && message.lparam != reinterpret_cast<LPARAM>(handle())) {
     InvalidateButton(hover_);
     hover_ = pressed_ = kNone;
   }
@@ -199,6 +211,7 @@ void CToolBar::InvalidateButton(int index) {
 }
 
 void CToolBar::OnPaint(CDC& dc) {
+  UpdateAvailability();
   const RECT client = GetClientRect();
   dc.DrawLines(kGrey, {{0, 0}, {client.right, 0}});
   dc.DrawLines(kWhite, {{0, 1}, {client.right, 1}});
@@ -206,11 +219,7 @@ void CToolBar::OnPaint(CDC& dc) {
 
   for (int index = 0; index < button_count(); ++index) {
     PaintSeparator(dc, index);
-    CToolBarButton& button = buttons_[index];
-    // What a button does must agree with what it shows, so it changes only when it is repainted.
-    if (!RectVisible(dc.handle(), &button.rect)) continue;
-    if (index != pressed_) button.enabled = host_.IsCommandAvailable(button.command);
-    PaintButton(dc, index);
+    if (RectVisible(dc.handle(), &buttons_[index].rect)) PaintButton(dc, index);
   }
 }
 

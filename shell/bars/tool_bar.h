@@ -1,5 +1,5 @@
 // The strip of picture buttons at the top of the main window. Scripts add the buttons, and each runs a script command.
-// Whether it can is asked whenever it is painted.
+// A button whose command is not available is grey, and ignores the mouse.
 #pragma once
 
 #include <memory>
@@ -52,7 +52,8 @@ class CToolBar final : public CBar {
   // A gap before the next button. Widths that are not above 0 and below 600 are ignored.
   void AddSpace(float width);
   void Clear();
-  // Which commands are available may have changed.
+  // Which commands are available may have changed. Cheap enough for every key: the bar asks once, after the current
+  // message, and repaints only the buttons that differ.
   void RefreshButtons();
 
   const std::vector<CToolBarButton>& buttons() const { return buttons_; }
@@ -76,6 +77,7 @@ class CToolBar final : public CBar {
   RECT NextButtonRect() const;
   void AddTip(const CToolBarButton& button);
   void OnButtonsRemoved();
+  void UpdateAvailability();
 
   // False when the bar is to ignore the message.
   bool AcceptMouse(const CWindowMessage& message);
@@ -90,6 +92,7 @@ class CToolBar final : public CBar {
   std::vector<CToolBarButton> buttons_;
   std::unique_ptr<CToolTip> tool_tip_;  // made with the first button
   int gap_ = 0;
+  bool refresh_posted_ = false;
   // Both are kNone unless the bar has the mouse capture.
   int hover_ = kNone;
   int pressed_ = kNone;  // drawn sunken while it is also the hover button
