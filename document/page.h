@@ -13,6 +13,9 @@ class CRoot;
 // What the user can type or rename a title to.
 constexpr int kMaxTitleLength = 255;
 
+// The byte that new sub-pages get for their marker.
+inline constexpr char kPageMarker = ' ';
+
 enum class RenameFile : bool { No, Yes };
 
 class CPage final : public CPageRecord {
@@ -28,10 +31,16 @@ class CPage final : public CPageRecord {
 
   bool IsFirstPage() const { return IndexInRoot() == 0; }
   bool IsMacro() const { return kind() == PageKind::Macro; }
+  bool IsDisabled() const { return (flags & kPageDisabled) != 0; }
+  bool IsCollapsed() const { return fold_state != 0; }
   bool IsObjectTopLevelPage() const;
   bool HasSubPages() const;
   // With the sub-pages and their markers.
   CString GetText() const;
+  // What the callers of this macro get.
+  CString GetMacroText() const { return IsDisabled() ? CString() : GetText(); }
+  // All that a sub-page takes up in its parent's text.
+  TextRange RangeWithMarker() const { return {marker(), length() + 1}; }
 
   // Marks the page modified, unless the title is the one it has. The callers of a macro are renamed with it. With
   // RenameFile::Yes, a title that has a point also names the page's file, in the folder of the present one. False,

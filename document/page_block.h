@@ -29,12 +29,11 @@ class CPageBlock {
   // linked files, and a macro whose name is taken becomes a plain page. False when the root cannot hold the block: the
   // user has been told, and nothing has changed.
   bool Paste(CRoot& root, int page, int offset) const;
+  // The same for pages that are being moved, and so stay what they are.
+  bool InsertUnchanged(CRoot& root, int page, int offset) const;
 
  private:
-  friend class CDocument;
-
   CPageBlock() = default;
-  static bool Insert(CRoot& root, int page, int offset, std::string_view text, std::vector<PageDraft> pages);
 
   PageDraft whole_;               // the range itself, with the fields of the page that it was taken from
   std::vector<PageDraft> pages_;  // in pre-order; their ranges count from the start of the text

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "document/answer.h"
 #include "krel/core/string.h"
 
 class CPage;
@@ -12,6 +14,11 @@ class CTextWindow;
 
 enum class Ask : bool { No, Yes };
 enum class DeleteResult { Cancelled = 2, Done = 6, Refused = 7 };
+
+// What becomes of a deletion that the user did not agree to.
+constexpr DeleteResult DeleteResultOf(Answer answer) {
+  return answer == Answer::No ? DeleteResult::Refused : DeleteResult::Cancelled;
+}
 
 // What a page's title makes it call. Its text is then replaced at every save.
 enum class MacroCall { None = 0, Page = 1, Variable = 2 };
@@ -60,7 +67,7 @@ class CPageHandle {
   bool CanLoadFile() const;
   // The same, and the user wants it.
   bool AskLoadFile() const;
-  // Replaces the page's text by its linked file. A failure changes nothing, and the user has been told.
+  // Replaces the page's text by its linked file. A failed read changes nothing, and the user has been told.
   bool LoadFile() const;
 
   // As the page's flags have it, and worked out anew from its title.
@@ -72,7 +79,8 @@ class CPageHandle {
   bool IsMacroLike() const;
   // Whether this is a plain page without a file of its own that bears the macro's name.
   bool CallsMacro(const CPage& macro) const;
-  // For a macro: the first page of the document that calls it, or null.
+  // For a macro: the pages of the document that call it, and the first of them or null.
+  std::vector<CPage*> Callers() const;
   CPage* FirstCaller() const;
   // For a macro: sets or clears the calling mark of every page that calls it.
   void MarkCallers(bool set) const;

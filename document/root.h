@@ -48,6 +48,8 @@ class CRoot final : public CRootRecord {
 
   // False, after telling the user, when the root cannot take that many more pages.
   bool HasRoomForPages(int count) const;
+  // A plain page by the current user.
+  PageDraft DraftPage(TextRange range, std::string_view title) const;
   // Enters sub-pages of `parent`, given in pre-order, whose markers and texts are in place. There must be room.
   void InsertPages(int parent, std::span<const PageDraft> pages);
   // Makes a modified sub-page of a range of the parent's text, less a line end that ends the range. In an object it is

@@ -32,6 +32,8 @@ class CRootHandle {
   CPage* FindMacroPage(std::string_view name) const;
   // Whether a direct sub-page is not a link page.
   bool HasPlainChild(int page) const;
+  // The first page of the indexes [from, end) that is no link page, stepping over the sub-trees of those that are.
+  std::optional<int> NextPlainPage(int from, int end) const;
   // The descendants, less the link pages and theirs.
   int CountVisibleDescendants(int page) const;
 

@@ -43,6 +43,7 @@ struct PageUserFields {
   uint8_t fold_state = 0;
   std::array<uint8_t, 2> user_bytes{};  // carried from file to file
 
+  void ShowFromTop() { top_line = left_column = caret_column = caret_row = 0; }
   bool operator==(const PageUserFields&) const = default;
 };
 

@@ -37,6 +37,7 @@ struct Binding {
 // The first document in the text file's folder that has a page bound to it.
 std::optional<Binding> FindBindingDocument(const CString& text_file);
 
+// From better to worse.
 enum class SaveResult {
   Saved,
   Skipped,    // the user kept a file that another program had changed; all others were written

@@ -28,8 +28,7 @@ bool IsAbsolutePath(std::string_view path) {
 
 CString MakeAbsolutePath(std::string_view path, std::string_view base_folder) {
   if (path.empty() || IsAbsolutePath(path)) return path;
-  path.remove_prefix(std::min(path.find_first_not_of(" \\"), path.size()));
-  return CString::Concat(base_folder, path);
+  return CString::Concat(base_folder, WithoutLeading(path, " \\"));
 }
 
 CString MakeRelativePath(std::string_view target, std::string_view base, Separator separator) {

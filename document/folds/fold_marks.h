@@ -5,7 +5,6 @@
 //   //}}}               /*}}}  */
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,15 +15,14 @@
 // The language's prefix for files with that extension; empty when it has none.
 CString FoldMarkPrefix(const FoldMarkSettings& language, std::string_view extension);
 
-struct FoldedPage {
-  TextRange range;
-  CString title;
-};
+// What follows a stretch of a file's text.
+enum class FoldStep { Open, Close, End };
 
-// A text as a root holds it: every pair of fold lines has given way to a marker byte.
-struct ExplodedText {
-  CString text;
-  std::vector<FoldedPage> pages;  // in pre-order
+// The text between two fold lines. The views point into the text that was split.
+struct FoldPiece {
+  std::string_view text;
+  FoldStep then = FoldStep::End;
+  std::string_view title;  // of the page that opens
 };
 
 class CFoldSyntax {
@@ -36,18 +34,19 @@ class CFoldSyntax {
   CString FoldOpenLine(std::string_view title, std::string_view line_end) const;
   CString FoldCloseLine(std::string_view line_end) const;
 
-  // A mark reaches from its token to the end of its line. Marks without a partner stay text.
-  ExplodedText Explode(std::string_view text) const;
+  // Cuts a text at its fold lines, each of which reaches from its token to the next line. Every Open has its Close, for
+  // a mark without a partner stays text; the last piece is the only one with End.
+  std::vector<FoldPiece> Split(std::string_view text) const;
 
  private:
   struct Mark {
     TextRange line;
-    bool opens = false;
+    FoldStep step = FoldStep::Open;
     bool paired = false;
   };
 
   std::vector<Mark> FindMarks(std::string_view text) const;
-  CString TitleOf(std::string_view open_line) const;
+  std::string_view TitleOf(std::string_view open_line) const;
 
   CString open_token_;
   CString close_token_;

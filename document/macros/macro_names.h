@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "krel/core/string.h"
@@ -12,6 +13,8 @@ enum class MacroVariable { Date, DocFileName, TextFileName, Link, EnglishHalberd
 std::string_view MacroName(std::string_view title);
 // Whether two titles have the same name, whatever its case.
 bool NamesMatch(std::string_view a, std::string_view b);
+// Equal for titles whose names match.
+std::string MacroKey(std::string_view title);
 std::optional<MacroVariable> FindMacroVariable(std::string_view title);
 
 // Takes the next argument from a text that begins at the "(" or "," before it. Empty when there is none.

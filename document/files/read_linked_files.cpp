@@ -1,0 +1,165 @@
+// Taking the contents of a linked file into the pages that are bound to it.
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_host.h"
+#include "document/folds/file_layout.h"
+#include "document/folds/fold_marks.h"
+#include "krel/core/assertion.h"
+#include "krel/core/file_system.h"
+
+namespace {
+
+constexpr char kModule[] = "module";
+
+struct FileContents {
+  CString text;
+  uint32_t time = 0;
+};
+
+// Tells the user of a failure.
+std::optional<FileContents> ReadLinkedFile(const CPage& page) {
+  const CString path = page.LinkedPath();
+  // The time comes first: a change during the reading must still count as a later one.
+  const auto file = GetFileInfo(path);
+  auto text = file && file->size <= kMaxTextLength ? ReadWholeFile(path) : std::nullopt;
+  if (text) return FileContents{std::move(*text), file->time};
+  document_host().Report(Problem::CannotLoad, path);
+  return std::nullopt;
+}
+
+CString OwnText(const CRoot& root, const FileSegment& segment) {
+  CString text;
+  for (const TextRange range : segment.ranges) text += root.text().GetString(range);
+  return text;
+}
+
+template <typename Iterator>
+int CommonLength(Iterator a, Iterator a_end, Iterator b, Iterator b_end) {
+  return static_cast<int>(std::mismatch(a, a_end, b, b_end).first - a);
+}
+
+// Replaces only the stretch that differs, so that the sub-pages which the file knows nothing of keep their places.
+bool CopyOwnText(CRoot& root, const FileSegment& segment, std::string_view old_text, std::string_view new_text) {
+  const int from = CommonLength(old_text.begin(), old_text.end(), new_text.begin(), new_text.end());
+  const int tail = CommonLength(old_text.rbegin(), old_text.rend() - from, new_text.rbegin(), new_text.rend() - from);
+  const int to = Length(old_text) - tail;
+
+  // From the last range, so that those before it stay where they are.
+  int base = Length(old_text);
+  for (auto range = segment.ranges.rbegin(); range != segment.ranges.rend(); ++range) {
+    base -= range->length;
+    const int first = std::max(from - base, 0);
+    const TextRange stale{range->start + first, std::max(std::min(to - base, range->length) - first, 0)};
+    if (base <= from) {
+      return root.text().ReplaceText(segment.page, stale, new_text.substr(from, Length(new_text) - tail - from));
+    }
+    if (stale.length > 0) root.text().DeleteText(segment.page, stale.start, stale.length);
+  }
+  return true;
+}
+
+// The macro that takes an outside change to a calling page; null when the page has to keep it itself.
+CPage* MacroToUpdate(const CPage& caller) {
+  CPage* macro = caller.handle().IsLinkPage() && !caller.HasSubPages() ? caller.handle().LinkTarget() : nullptr;
+  if (!macro || macro == &caller) return nullptr;
+  if (!macro->HasSubPages()) return macro;
+  document_host().Report(Problem::MacroNotUpdated, macro->title);
+  return nullptr;
+}
+
+// The pieces are the segments as the file has them now.
+bool TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, const std::vector<FoldPiece>& pieces) {
+  std::vector<std::pair<CPage*, std::string_view>> macros;
+  std::set<CPage*> changed;
+  bool taken = true;
+  // From the end, and the macros last, so that no edit moves a segment which is still to be looked at.
+  for (size_t i = segments.size(); taken && i-- > 0;) {
+    CPage& page = root.page(segments[i].page);
+    const CString old_text = OwnText(root, segments[i]);
+    const bool is_computed = page.handle().IsLinkPage() && page.handle().MacroState() == MacroCall::Variable;
+    if (old_text == pieces[i].text || is_computed) continue;
+    if (CPage* macro = MacroToUpdate(page)) {
+      macros.emplace_back(macro, pieces[i].text);
+    } else {
+      taken = CopyOwnText(root, segments[i], old_text, pieces[i].text);
+      changed.insert(&page);
+    }
+  }
+  for (auto macro = macros.rbegin(); taken && macro != macros.rend(); ++macro) {
+    taken = macro->first->handle().SetPageText(macro->second);
+    changed.insert(macro->first);
+  }
+  for (CPage* page : changed) page->RestartDisplay();
+  return taken;
+}
+
+// False when the file is to be offered again.
+bool TakeBackFile(CPage& page) {
+  if (page.root().IsFolded() || page.document().IsSingleSmallPage()) {
+    return page.root().UpdateFromFile(page.IndexInRoot()) != UpdateResult::Failed;
+  }
+  document_host().Report(Problem::FilesNotFolded, {});
+  return true;
+}
+
+}  // namespace
+
+bool CPageHandle::CanLoadFile() const {
+  return !page_.HasSubPages() && HasLinkedFile() && OpenFileStream(page_.LinkedPath(), FileMode::Read);
+}
+
+bool CPageHandle::AskLoadFile() const {
+  return CanLoadFile() && document_host().Confirm(Question::LoadFileIntoPage, page_.title) == Answer::Yes;
+}
+
+bool CPageHandle::LoadFile() const {
+  if (page_.HasSubPages() || !HasLinkedFile()) return false;
+  const auto contents = ReadLinkedFile(page_);
+  if (!contents || !SetPageText(contents->text)) return false;
+  page_.file_time = contents->time;
+  page_.RestartDisplay();
+  return true;
+}
+
+UpdateResult CRoot::UpdateFromFile(int index) {
+  CPage& file_page = page(index);
+  if (!Assert(file_page.handle().HasLinkedFile(), kModule)) return UpdateResult::Failed;
+  const auto contents = ReadLinkedFile(file_page);
+  if (!contents) return UpdateResult::Failed;
+
+  const auto syntax = IsFolded() ? FoldSyntax(index) : std::nullopt;
+  const auto pieces = syntax ? syntax->Split(contents->text) : std::vector{FoldPiece{contents->text, FoldStep::End, {}}};
+  const auto segments = LayOutFile(*this, index);
+  if (!std::ranges::equal(segments, pieces, {}, &FileSegment::then, &FoldPiece::then)) {
+    document_host().Report(Problem::StructureChanged, file_page.linked_file);
+    file_page.handle().MarkModified();
+    return UpdateResult::StructureChanged;
+  }
+  return TakeChanges(*this, segments, pieces) ? UpdateResult::Updated : UpdateResult::Failed;
+}
+
+bool CDocument::CheckLinkedFiles() {
+  bool update_all = false;
+  bool changed = false;
+  const auto cancels_at = [&](CPage& each) {
+    const auto file = each.handle().HasLinkedFile() ? GetFileInfo(each.LinkedPath()) : std::nullopt;
+    if (!file || file->is_folder) return false;
+    if (file->time > each.file_time) {
+      const Answer answer =
+          update_all ? Answer::All : document_host().Confirm(Question::UpdateFromFile, each.LinkedPath());
+      if (answer == Answer::Cancel) return true;
+      update_all = answer == Answer::All;
+      if (answer != Answer::No && !TakeBackFile(each)) return false;
+      changed = true;
+    }
+    each.file_time = file->time;
+    return false;
+  };
+  if (FindPage(cancels_at)) return false;
+  if (changed) handle().SetModified(true);
+  return true;
+}

@@ -1,0 +1,83 @@
+#include "document/folds/fold_marks.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kNotFound = std::string_view::npos;
+constexpr size_t kLongestFoldTitle = 256;
+
+size_t NextLineStart(std::string_view text, size_t from) {
+  const size_t end = text.find_first_of("\r\n", from);
+  if (end == kNotFound) return text.size();
+  return end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+}
+
+}  // namespace
+
+CString FoldMarkPrefix(const FoldMarkSettings& language, std::string_view extension) {
+  if (!language.fold_mark.empty()) return language.fold_mark;
+  const bool first = extension.empty() || EqualsNoCase(extension, ".cpp") || EqualsNoCase(extension, ".hpp");
+  return first ? language.fold_mark1 : language.fold_mark2;
+}
+
+CFoldSyntax::CFoldSyntax(std::string_view prefix) {
+  const std::string_view opening_part = prefix.substr(0, prefix.find(' '));
+  open_token_ = CString::Concat(opening_part, "{{{");
+  close_token_ = CString::Concat(opening_part, "}}}");
+  closing_part_ = WithoutLeading(prefix.substr(opening_part.size()), " ");
+}
+
+CString CFoldSyntax::FoldOpenLine(std::string_view title, std::string_view line_end) const {
+  return open_token_ + "  " + title + closing_part_ + line_end;
+}
+
+CString CFoldSyntax::FoldCloseLine(std::string_view line_end) const {
+  return close_token_ + "  " + closing_part_ + line_end;
+}
+
+std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
+  std::vector<FoldPiece> pieces;
+  int done = 0;
+  for (const Mark& mark : FindMarks(text)) {
+    if (!mark.paired) continue;
+    pieces.push_back({text.substr(done, mark.line.start - done), mark.step, {}});
+    if (mark.step == FoldStep::Open) pieces.back().title = TitleOf(text.substr(mark.line.start, mark.line.length));
+    done = mark.line.end();
+  }
+  pieces.push_back({text.substr(done), FoldStep::End, {}});
+  return pieces;
+}
+
+std::vector<CFoldSyntax::Mark> CFoldSyntax::FindMarks(std::string_view text) const {
+  std::vector<Mark> marks;
+  std::vector<size_t> unclosed;
+  size_t open = text.find(open_token_);
+  size_t close = text.find(close_token_);
+  while (close != kNotFound) {
+    const size_t start = std::min(open, close);
+    const FoldStep step = start == open ? FoldStep::Open : FoldStep::Close;
+    size_t end = start + 1;
+    if (step == FoldStep::Open || !unclosed.empty()) {
+      end = NextLineStart(text, start);
+      marks.push_back({{static_cast<int>(start), static_cast<int>(end - start)}, step});
+      if (step == FoldStep::Open) {
+        unclosed.push_back(marks.size() - 1);
+      } else {
+        marks.back().paired = marks[unclosed.back()].paired = true;
+        unclosed.pop_back();
+      }
+    }
+    // A token inside a mark's line is part of that line.
+    if (open < end) open = text.find(open_token_, end);
+    if (close < end) close = text.find(close_token_, end);
+  }
+  return marks;
+}
+
+std::string_view CFoldSyntax::TitleOf(std::string_view open_line) const {
+  std::string_view title = WithoutLeading(open_line.substr(open_token_.view().size()), " ");
+  title = title.substr(0, title.find_first_of("\r\n"));
+  title.remove_suffix(std::min(title.size(), closing_part_.view().size()));
+  return title.substr(0, kLongestFoldTitle);
+}

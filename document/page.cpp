@@ -1,0 +1,96 @@
+#include "document/page.h"
+
+#include <vector>
+
+#include "document/document.h"
+#include "document/document_host.h"
+#include "document/files/paths.h"
+#include "document/macros/macro_names.h"
+#include "krel/core/file_name.h"
+#include "krel/core/file_system.h"
+
+namespace {
+
+void Retitle(CPage& page, std::string_view title) {
+  page.title = title;
+  page.handle().SetModified(true);
+}
+
+// The callers go on calling the macro under its new name.
+void RenameMacro(CPage& macro, std::string_view title) {
+  std::vector<CPage*> renamed = macro.handle().Callers();
+  renamed.push_back(&macro);
+  for (CPage* page : renamed) Retitle(*page, title);
+  macro.document().handle().UpdateMacroStates();
+  document_host().OutlineChanged(macro.document());
+  for (CPage* page : renamed) document_host().PageRenamed(*page);
+}
+
+}  // namespace
+
+CPage::CPage(CRoot& root) : CPageRecord(root) {}
+
+CRoot& CPage::root() const { return static_cast<CRoot&>(root_record()); }
+
+CDocument& CPage::document() const { return root().document(); }
+
+CPage* CPage::parent() const {
+  const int index = root().ParentOf(IndexInRoot());
+  return index == kNoPage ? nullptr : &root().page(index);
+}
+
+bool CPage::IsObjectTopLevelPage() const { return document().header().object_document && !parent(); }
+
+bool CPage::HasSubPages() const { return root().HasChildren(IndexInRoot()); }
+
+CString CPage::GetText() const { return root().text().GetString(range()); }
+
+bool CPage::Rename(std::string_view new_title, RenameFile rename_file) {
+  if (new_title == title) return true;
+  if (IsFirstPage() && (document().handle().FindMacroPage(new_title) || FindMacroVariable(new_title))) {
+    document_host().Report(Problem::CannotRename, {});
+    return false;
+  }
+  if (IsMacro()) {
+    RenameMacro(*this, new_title);
+  } else {
+    Retitle(*this, new_title);
+    Reset();
+  }
+  if (rename_file == RenameFile::Yes && title.view().find('.') != std::string_view::npos) {
+    Rebind(PathOf(linked_file) + title);
+  }
+  return true;
+}
+
+void CPage::Reset() {
+  const MacroCall before = handle().MacroState();
+  if (handle().UpdateMacroState() != before) document_host().OutlineChanged(document());
+  document_host().PageRenamed(*this);
+}
+
+void CPage::SetLinkedFile(std::string_view path) {
+  linked_file = MakeRelativeFileName(path, document().folder());
+  if (const auto file = GetFileInfo(LinkedPath())) file_time = file->time;
+  document_host().LinkedFileChanged(*this);
+}
+
+void CPage::Rebind(std::string_view name) {
+  const CString old_path = LinkedPath();
+  linked_file = name;
+  if (!EqualsNoCase(LinkedPath(), old_path)) {
+    file_time = 0;
+    handle().SetModified(true);
+    // The page's text enters or leaves the file around it.
+    if (old_path.empty() != linked_file.empty() && parent()) parent()->handle().MarkModified();
+  }
+  document_host().LinkedFileChanged(*this);
+}
+
+CString CPage::LinkedPath() const { return MakeAbsolutePath(linked_file, document().folder()); }
+
+void CPage::RestartDisplay() {
+  ShowFromTop();
+  starts_in_block = false;
+  document_host().PageReloaded(*this);
+}

@@ -1,0 +1,211 @@
+#include "document/page_block.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "document/document.h"
+#include "document/macros/macro_names.h"
+#include "document/outline_change.h"
+
+namespace {
+
+// The format is a header, one record for the range and one for each page, two kinds of record that nothing uses, and
+// the text. All numbers are little-endian.
+constexpr int kHeaderSize = 20;
+constexpr int kPageRecordSize = 545;
+constexpr int kLongSpareRecordSize = 260;
+constexpr int kShortSpareRecordSize = 4;
+constexpr int kNameSize = 256;
+
+class CFieldWriter {
+ public:
+  void Number(uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) bytes_ += static_cast<char>(value >> (8 * i));
+  }
+  void Name(std::string_view text) {
+    text = text.substr(0, kNameSize - 1);
+    bytes_ += text;
+    bytes_ += CString(kNameSize - Length(text), '\0');
+  }
+  CString FinishWith(std::string_view text) {
+    bytes_ += text;
+    return std::move(bytes_);
+  }
+
+ private:
+  CString bytes_;
+};
+
+// Its user has made sure that the bytes are there.
+class CFieldReader {
+ public:
+  explicit CFieldReader(std::string_view bytes) : rest_(bytes) {}
+
+  uint32_t Number(int size) {
+    uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value |= uint32_t{static_cast<uint8_t>(rest_[i])} << (8 * i);
+    Skip(size);
+    return value;
+  }
+  // Nothing for a name without its terminator.
+  std::optional<CString> Name() {
+    const std::string_view field = rest_.substr(0, kNameSize);
+    Skip(kNameSize);
+    const size_t end = field.find('\0');
+    if (end == std::string_view::npos) return std::nullopt;
+    return field.substr(0, end);
+  }
+  void Skip(int size) { rest_.remove_prefix(size); }
+
+ private:
+  std::string_view rest_;
+};
+
+void WriteRecord(CFieldWriter& out, const PageDraft& page) {
+  const PageFields& fields = page.fields;
+  out.Number(fields.flags, 1);
+  out.Number(page.range.start, 4);
+  out.Number(page.range.length, 4);
+  out.Name(fields.title);
+  out.Number(fields.line_count, 4);
+  out.Number(fields.shortcut, 2);
+  out.Number(fields.fold_state, 2);
+  out.Number(fields.created_by, 2);
+  out.Number(fields.modified_by, 2);
+  out.Name(fields.linked_file);
+  out.Number(fields.top_line, 4);
+  out.Number(fields.left_column, 4);
+  out.Number(fields.caret_column, 2);
+  out.Number(fields.caret_row, 2);
+}
+
+// Nothing for a record that reaches beyond the text.
+std::optional<PageDraft> ReadRecord(std::string_view record, uint32_t text_length) {
+  CFieldReader in(record);
+  PageFields fields;
+  fields.flags = static_cast<uint8_t>(in.Number(1));
+  const uint32_t start = in.Number(4);
+  const uint32_t length = in.Number(4);
+  const auto title = in.Name();
+  in.Skip(4);  // the lines are counted anew
+  fields.shortcut = in.Number(2);
+  fields.fold_state = static_cast<uint8_t>(in.Number(2));
+  fields.created_by = static_cast<int>(in.Number(2));
+  fields.modified_by = static_cast<int>(in.Number(2));
+  const auto linked_file = in.Name();
+  if (!title || !linked_file || start > text_length || length > text_length - start) return std::nullopt;
+  fields.title = *title;
+  fields.linked_file = *linked_file;
+  return PageDraft{{static_cast<int>(start), static_cast<int>(length)}, std::move(fields)};
+}
+
+// Whether the pages are in pre-order, each with a marker byte of its own and wholly inside its parent.
+bool Nest(const std::vector<PageDraft>& pages) {
+  std::vector<int> open_ends;
+  int last_start = 0;
+  for (const PageDraft& page : pages) {
+    if (page.range.start <= std::exchange(last_start, page.range.start)) return false;
+    while (!open_ends.empty() && open_ends.back() < page.range.start) open_ends.pop_back();
+    if (!open_ends.empty() && page.range.end() > open_ends.back()) return false;
+    open_ends.push_back(page.range.end());
+  }
+  return true;
+}
+
+// Makes new pages of copies, which have been neither shown nor written yet. A second macro of a name would hide the
+// first, so it becomes a plain page, and so calls it.
+std::vector<PageDraft> AsCopies(std::vector<PageDraft> pages, const CDocument& document) {
+  if (pages.empty()) return pages;
+  std::unordered_set<std::string> macros;
+  document.ForEachPage([&](const CPage& page) {
+    if (page.IsMacro()) macros.insert(MacroKey(page.title));
+  });
+  for (PageDraft& page : pages) {
+    PageFields& fields = page.fields;
+    if (fields.kind() == PageKind::Macro && !macros.insert(MacroKey(fields.title)).second) {
+      fields.set_kind(PageKind::Text);
+    }
+    fields.file_time = 0;
+    fields.ShowFromTop();
+  }
+  return pages;
+}
+
+bool InsertBlock(CRoot& root, int page, int offset, std::string_view text, std::vector<PageDraft> pages) {
+  const int count = static_cast<int>(pages.size());
+  if (!root.HasRoomForPages(count) || !root.text().InsertText(page, offset, text)) return false;
+  if (count > 0) {
+    const COutlineChange change(root);
+    const int first = root.FirstPageBeyond(offset);
+    for (PageDraft& draft : pages) draft.range.start += offset;
+    root.InsertPages(page, pages);
+    for (int i = first; i < first + count; ++i) root.page(i).modified = true;
+  }
+  root.page(page).handle().SetModified(true);
+  return true;
+}
+
+}  // namespace
+
+CPageBlock::CPageBlock(const CRoot& root, int page, TextRange range)
+    : whole_{{0, range.length}, root.page(page)}, text_(root.text().GetString(range)) {
+  const RangeMeasure measure = root.text().MeasureRange(page, range);
+  whole_.fields.line_count = measure.lines;
+  first_page_ = measure.first_page;
+  for (int i = first_page_; i < first_page_ + measure.pages; ++i) {
+    const CPage& inside = root.page(i);
+    pages_.push_back({{inside.start() - range.start, inside.length()}, inside});
+  }
+}
+
+std::optional<CPageBlock> CPageBlock::Parse(std::string_view bytes) {
+  if (bytes.size() < kHeaderSize) return std::nullopt;
+  CFieldReader header(bytes);
+  header.Skip(2);
+  const uint64_t records = header.Number(4);
+  const uint64_t long_spares = header.Number(4);
+  const uint64_t short_spares = header.Number(4);
+  const uint32_t text_length = header.Number(4);
+  const uint64_t text_start = kHeaderSize + records * kPageRecordSize + long_spares * kLongSpareRecordSize +
+                              short_spares * kShortSpareRecordSize;
+  if (records < 1 || records > kMaxPages || text_length > kMaxTextLength) return std::nullopt;
+  if (text_start + text_length > bytes.size()) return std::nullopt;
+
+  CPageBlock block;
+  block.first_page_ = static_cast<int16_t>(header.Number(2));
+  for (size_t i = 0; i < records; ++i) {
+    auto record = ReadRecord(bytes.substr(kHeaderSize + i * kPageRecordSize), text_length);
+    if (!record) return std::nullopt;
+    (i == 0 ? block.whole_ : block.pages_.emplace_back()) = std::move(*record);
+  }
+  if (!Nest(block.pages_)) return std::nullopt;
+  block.text_ = bytes.substr(static_cast<size_t>(text_start), text_length);
+  return block;
+}
+
+std::optional<CString> CPageBlock::Serialize() const {
+  // A name that is cut would bind the pasted page to another file.
+  for (const PageDraft& page : pages_) {
+    if (page.fields.linked_file.GetLength() >= kNameSize) return std::nullopt;
+  }
+  CFieldWriter out;
+  out.Number(0, 2);
+  out.Number(page_count() + 1, 4);
+  out.Number(0, 4);
+  out.Number(0, 4);
+  out.Number(text_.GetLength(), 4);
+  out.Number(first_page_, 2);
+  WriteRecord(out, whole_);
+  for (const PageDraft& page : pages_) WriteRecord(out, page);
+  return out.FinishWith(text_);
+}
+
+bool CPageBlock::Paste(CRoot& root, int page, int offset) const {
+  return InsertBlock(root, page, offset, text_, AsCopies(pages_, root.document()));
+}
+
+bool CPageBlock::InsertUnchanged(CRoot& root, int page, int offset) const {
+  return InsertBlock(root, page, offset, text_, pages_);
+}
