@@ -101,17 +101,10 @@ std::optional<PageDraft> ReadRecord(std::string_view record, uint32_t text_lengt
   return PageDraft{{static_cast<int>(start), static_cast<int>(length)}, std::move(fields)};
 }
 
-// Whether the pages are in pre-order, each with a marker byte of its own and wholly inside its parent.
-bool Nest(const std::vector<PageDraft>& pages) {
-  std::vector<int> open_ends;
-  int last_start = 0;
-  for (const PageDraft& page : pages) {
-    if (page.range.start <= std::exchange(last_start, page.range.start)) return false;
-    while (!open_ends.empty() && open_ends.back() < page.range.start) open_ends.pop_back();
-    if (!open_ends.empty() && page.range.end() > open_ends.back()) return false;
-    open_ends.push_back(page.range.end());
-  }
-  return true;
+bool Nest(const std::vector<PageDraft>& pages, int text_length) {
+  std::vector<TextRange> ranges{{0, text_length}};
+  for (const PageDraft& page : pages) ranges.push_back(page.range);
+  return FormPageTree(ranges, text_length);
 }
 
 // Makes new pages of copies, which have been neither shown nor written yet. A second macro of a name would hide the
@@ -180,7 +173,7 @@ std::optional<CPageBlock> CPageBlock::Parse(std::string_view bytes) {
     if (!record) return std::nullopt;
     (i == 0 ? block.whole_ : block.pages_.emplace_back()) = std::move(*record);
   }
-  if (!Nest(block.pages_)) return std::nullopt;
+  if (!Nest(block.pages_, static_cast<int>(text_length))) return std::nullopt;
   block.text_ = bytes.substr(static_cast<size_t>(text_start), text_length);
   return block;
 }

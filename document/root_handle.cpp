@@ -63,7 +63,7 @@ int CRootHandle::DeleteSubPages(int page) const {
   const int count = root_.CountChildren(page);
   if (count == 0) return 0;
   const COutlineChange change(root_);
-  // From the last one, so that the records which are still to go need no renumbering.
+  // From the last one, so that those which are still to go are not renumbered each time.
   while (root_.HasChildren(page)) DeletePage(root_.text().LastChildBefore(page, root_.page(page).end()), Ask::No);
   return count;
 }

@@ -70,6 +70,11 @@ int CompareNoCase(std::string_view a, std::string_view b) {
   return Length(a) - Length(b);
 }
 
+std::string_view WithoutLeading(std::string_view text, std::string_view characters) {
+  const size_t first = text.find_first_not_of(characters);
+  return text.substr(first == std::string_view::npos ? text.size() : first);
+}
+
 CString Clip(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);

@@ -110,6 +110,8 @@ int CompareNoCase(std::string_view a, std::string_view b);
 
 // The text without blanks and tabs at its ends.
 CString Clip(std::string_view text);
+// The rest of the text, from its first character that is not one of `characters`.
+std::string_view WithoutLeading(std::string_view text, std::string_view characters);
 
 // What is left of `text` after the characters that it shares with the start of `other`, case included.
 CString StripCommonPrefix(std::string_view text, std::string_view other);
