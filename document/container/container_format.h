@@ -23,8 +23,8 @@
 constexpr std::string_view kSignature = "QVANE   ";
 constexpr std::string_view kUnfinishedSignature{"QVANECR\0", 8};
 
-constexpr int kFirstVersion = 90;          // its page records are shorter
-constexpr int kRootFileVersion = 95;       // the first with linked files; that of page 0 is in the root record
+constexpr int kFirstVersion = 90;     // its page records are shorter
+constexpr int kRootFileVersion = 95;  // the first with linked files; that of page 0 is in the root record
 constexpr int kFirstVersionAlias = 7817;
 
 constexpr int kHeaderSize = 94;
@@ -37,14 +37,20 @@ constexpr int kDocumentItemSize = 40;
 constexpr int kViewHeadSize = 22;
 constexpr int kRootEntrySize = 12;
 constexpr int kPageEntrySize = 20;
+constexpr int kChunkHeadSize = 8;
 constexpr int kMaxChunkSize = 8192;
 // Room for millions of pages, and far from where offsets overflow.
 constexpr int kMaxBlockSize = 0x10000000;
 
-constexpr std::array kHeaderStrings = {
-    &CDocumentHeader::file_name,          &CDocumentHeader::title,      &CDocumentHeader::subject,
-    &CDocumentHeader::author,             &CDocumentHeader::comment,    &CDocumentHeader::keywords,
-    &CDocumentHeader::configuration_file, &CDocumentHeader::user_names, &CDocumentHeader::reserved_text};
+constexpr std::array kHeaderStrings = {&CDocumentHeader::file_name,
+                                       &CDocumentHeader::title,
+                                       &CDocumentHeader::subject,
+                                       &CDocumentHeader::author,
+                                       &CDocumentHeader::comment,
+                                       &CDocumentHeader::keywords,
+                                       &CDocumentHeader::configuration_file,
+                                       &CDocumentHeader::user_names,
+                                       &CDocumentHeader::reserved_text};
 
 // The numbers that a file needs and that, in memory, follow from the records.
 struct HeaderCounts {

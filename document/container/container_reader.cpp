@@ -213,7 +213,8 @@ bool CContainerReader::ReadViewStates(ContainerContents& contents) {
 bool CContainerReader::FindChains(const ContainerContents& contents) {
   if (!contents.header.texts_in_container) return true;
   return std::ranges::all_of(contents.roots, [this](const RootContents& root) {
-    return root.fields.text_length >= 0 && WalkChain(chains_.emplace_back(file_.Tell(), root.fields.text_length), {});
+    chains_.push_back({file_.Tell(), root.fields.text_length});
+    return root.fields.text_length >= 0 && WalkChain(chains_.back(), {});
   });
 }
 
@@ -221,22 +222,22 @@ bool CContainerReader::FindChains(const ContainerContents& contents) {
 bool CContainerReader::WalkChain(const Chain& chain, const CDocumentFile::TextSink& sink) {
   CString piece;
   int missing = chain.text_length;
+  int64_t chunk_end = chain.offset;
   file_.Seek(chain.offset);
   for (;;) {
     const uint32_t used = file_.ReadLong();
     const uint32_t size = file_.ReadLong();
-    if (file_.failed() || used > size || size > static_cast<uint32_t>(file_size_ - file_.Tell())) return false;
+    chunk_end += int64_t{kChunkHeadSize} + size;
+    if (file_.failed() || used > size || chunk_end > file_size_) return false;
     if (size == 0) return missing == 0;
 
     const int wanted = std::min(static_cast<int>(used), missing);
     missing -= wanted;
-    int unread = static_cast<int>(size);
     if (sink && wanted > 0) {
       piece.Resize(wanted);
       if (file_.ReadBytes(piece.data(), wanted) != StreamResult::Ok) return false;
       sink(piece);
-      unread -= wanted;
     }
-    if (unread > 0) file_.Seek(unread, SeekOrigin::Current);
+    if (!sink || wanted < static_cast<int>(size)) file_.Seek(static_cast<int>(chunk_end));
   }
 }
