@@ -177,7 +177,8 @@ void CDialog::SetItemInt(int id, int value, Sign sign) { SetDlgItemInt(handle(),
 std::optional<int> CDialog::GetItemInt(int id, Sign sign) const {
   BOOL translated = FALSE;
   const int value = static_cast<int>(GetDlgItemInt(handle(), id, &translated, sign == Sign::Signed));
-  return translated ? std::optional(value) : std::nullopt;
+  if (!translated || (sign == Sign::Unsigned && value < 0)) return std::nullopt;
+  return value;
 }
 
 void CDialog::CheckButton(int id, bool checked) { CheckDlgButton(handle(), id, checked ? BST_CHECKED : BST_UNCHECKED); }
