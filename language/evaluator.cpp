@@ -202,5 +202,9 @@ std::optional<CValue> Execute(const CMethod& method, int argument_count) {
 
 ScriptError ErrorIn(const CMethod& method, ErrorCode code, int line) {
   const CObject& object = method.owner();
-  return {.code = code, .file = object.module().file_name(), .object = object.name(), .method = method.name(), .line = line};
+  return {.code = code,
+          .file = object.module().file_name(),
+          .object = object.name(),
+          .method = method.name(),
+          .line = line};
 }

@@ -18,24 +18,44 @@ std::vector<Setting> FirstStartSettings(SystemObjectId object, CLanguageHost& ho
     case SystemObjectId::File:
       return {{"PathForOpenFile", host.ProgramFolder()}};
     case SystemObjectId::Text:
-      return {{"Insert", 1}, {"AutoIndent", 1}, {"RealTab", 0}, {"XScrollBar", 1}, {"YScrollBar", 1}, {"TabSize", 8},
-              {"Font", "Courier 10 400"}, {"TextColor", 0xC0C0C0}, {"BkColor", 0}, {"PageTextColor", 0x00FF00},
-              {"PageBkColor", 0}, {"MacroTextColor", 0xFFFFFF}, {"MacroBkColor", 0xFF0000}, {"Caret", "Horizontal"},
+      return {{"Insert", 1},
+              {"AutoIndent", 1},
+              {"RealTab", 0},
+              {"XScrollBar", 1},
+              {"YScrollBar", 1},
+              {"TabSize", 8},
+              {"Font", "Courier 10 400"},
+              {"TextColor", 0xC0C0C0},
+              {"BkColor", 0},
+              {"PageTextColor", 0x00FF00},
+              {"PageBkColor", 0},
+              {"MacroTextColor", 0xFFFFFF},
+              {"MacroBkColor", 0xFF0000},
+              {"Caret", "Horizontal"},
               {"UseVideoCard", 1}};
     case SystemObjectId::Page:
       return {{"NewPageLeftAlign", 1}};
     case SystemObjectId::Tree:
-      return {{"State", "Visible"}, {"WindowWidth", 0.15}, {"SmallFont", "MS Sans Serif 8"}, {"DetailFont", "Arial 10"},
-              {"BranchColor", 0xC0C0C0}, {"OutlineColor", 0x800000}, {"TextColor", 0}, {"BkColor", 0x808080},
-              {"ShowIcons", 1}, {"ShowDetailIcons", 1}};
+      return {{"State", "Visible"},       {"WindowWidth", 0.15},     {"SmallFont", "MS Sans Serif 8"},
+              {"DetailFont", "Arial 10"}, {"BranchColor", 0xC0C0C0}, {"OutlineColor", 0x800000},
+              {"TextColor", 0},           {"BkColor", 0x808080},     {"ShowIcons", 1},
+              {"ShowDetailIcons", 1}};
     case SystemObjectId::MainMenu:
     case SystemObjectId::ToolBar:
     case SystemObjectId::StatusBar:
       return {{"State", "Visible"}};
     case SystemObjectId::Print:
-      return {{"Header", "&F"}, {"Footer", "&rPage &p"}, {"LeftMargin", 0}, {"RightMargin", 0}, {"TopMargin", 14},
-              {"BottomMargin", 15}, {"Font", "Courier New 10 400"}, {"PrintTree", 0}, {"WordWrap", 0},
-              {"Mode", "Compact"}, {"Scope", "All"}};
+      return {{"Header", "&F"},
+              {"Footer", "&rPage &p"},
+              {"LeftMargin", 0},
+              {"RightMargin", 0},
+              {"TopMargin", 14},
+              {"BottomMargin", 15},
+              {"Font", "Courier New 10 400"},
+              {"PrintTree", 0},
+              {"WordWrap", 0},
+              {"Mode", "Compact"},
+              {"Scope", "All"}};
     default:
       return {};
   }
@@ -65,7 +85,8 @@ std::optional<SystemObjectId> CLanguage::GetOptionsKey(std::string_view object) 
   return Assert(id && HasOptionsKey(*id), kModule, "Invalid object") ? id : std::nullopt;
 }
 
-CValue CLanguage::LookupValue(std::string_view object, std::string_view member, ValueType type, const CValue& fallback) {
+CValue CLanguage::LookupValue(std::string_view object, std::string_view member, ValueType type,
+                              const CValue& fallback) {
   const CObject* found = FindObject(object);
   if (!found || !found->FindConstructor()) return {};
   if (const VariablePtr variable = found->FindDataMember(member)) return variable->value;
@@ -79,9 +100,11 @@ CValue CLanguage::LookupValue(std::string_view object, std::string_view member, 
   return fallback;
 }
 
-CValue CLanguage::RequireValue(std::string_view object, std::string_view member, ValueType type, const CValue& fallback) {
+CValue CLanguage::RequireValue(std::string_view object, std::string_view member, ValueType type,
+                               const CValue& fallback) {
   CValue value = LookupValue(object, member, type, fallback);
-  if (value.type() != type) host_.RaiseError(CString("CLanguage::Value, data member not found:\n") + object + "::" + member);
+  if (value.type() != type)
+    host_.RaiseError(CString("CLanguage::Value, data member not found:\n") + object + "::" + member);
   return value;
 }
 

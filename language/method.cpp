@@ -39,7 +39,8 @@ bool AreCallsAvailable(const Expression& expression, const CScope& scope) {
 
 CMethod::CMethod(CObject& owner, CPageRecord& page) : owner_(&owner), name_(page.title), page_(&page) {}
 
-CMethod::CMethod(CObject& owner, const BuiltIn& built_in) : owner_(&owner), name_(built_in.name), built_in_(&built_in) {}
+CMethod::CMethod(CObject& owner, const BuiltIn& built_in)
+    : owner_(&owner), name_(built_in.name), built_in_(&built_in) {}
 
 CMethod::CMethod(CObject& owner, std::string_view name, std::string_view text)
     : owner_(&owner), name_(name), temporary_text_(text) {}

@@ -21,7 +21,7 @@ class CMethod {
   const CString& name() const { return name_; }
   CPageRecord* page() const { return page_; }            // null for a built-in or temporary method
   const BuiltIn* built_in() const { return built_in_; }  // null for a script method
-  bool is_constructor() const;  // only an object's first page of that kind is
+  bool is_constructor() const;                           // only an object's first page of that kind is
 
   // That of its page: the modifier's key code in the low byte, the key's in the next. 0 without a page.
   uint32_t shortcut() const;

@@ -81,7 +81,9 @@ bool CObject::RunMethod(std::string_view name) {
   return false;
 }
 
-void CObject::RunText(std::string_view command) { language_.RunAndReport(CMethod(*this, "(Menu dispatcher)", command)); }
+void CObject::RunText(std::string_view command) {
+  language_.RunAndReport(CMethod(*this, "(Menu dispatcher)", command));
+}
 
 void CObject::SaveDataMembers() {
   Assert(!snapshot_, kModule);

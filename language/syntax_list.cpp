@@ -10,7 +10,8 @@ constexpr char kModule[] = "misc";
 
 template <typename Predicate>
 const CSyntax* FindLast(const std::vector<std::unique_ptr<CSyntax>>& slots, Predicate matches) {
-  const auto found = std::find_if(slots.rbegin(), slots.rend(), [&](const auto& slot) { return slot && matches(*slot); });
+  const auto found =
+      std::find_if(slots.rbegin(), slots.rend(), [&](const auto& slot) { return slot && matches(*slot); });
   return found == slots.rend() ? nullptr : found->get();
 }
 

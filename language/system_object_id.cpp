@@ -3,8 +3,9 @@
 namespace {
 
 // In the order of SystemObjectId.
-constexpr std::string_view kNames[kSystemObjectCount] = {
-    "Application", "File", "Text", "MainMenu", "Page", "Tree", "ToolBar", "StatusBar", "Print", "PopupMenu", "Block", "Color"};
+constexpr std::string_view kNames[kSystemObjectCount] = {"Application", "File",      "Text",    "MainMenu",
+                                                         "Page",        "Tree",      "ToolBar", "StatusBar",
+                                                         "Print",       "PopupMenu", "Block",   "Color"};
 
 }  // namespace
 

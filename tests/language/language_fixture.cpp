@@ -33,9 +33,9 @@ class CSysProbe : public CSysObject {
   CMemoryHost& host_;
 };
 
-const BuiltIn kProbeMethods[] = {{"Log", 1, &CSysProbe::Log},           {"Act", 2, &CSysProbe::Act},
-                                 {"Describe", 3, &CSysProbe::Describe}, {"Position", 4, &CSysProbe::Position},
-                                 {"Greyed", 5, Never},                  {"FunctionIndex", 6}};
+const BuiltIn kProbeMethods[] = {
+    {"Log", 1, &CSysProbe::Log},           {"Act", 2, &CSysProbe::Act}, {"Describe", 3, &CSysProbe::Describe},
+    {"Position", 4, &CSysProbe::Position}, {"Greyed", 5, Never},        {"FunctionIndex", 6}};
 
 CSysProbe::CSysProbe(CMemoryHost& host) : CSysObject(kProbeMethods), host_(host) {}
 
@@ -75,7 +75,9 @@ void CMemoryHost::RestoreOptionsSnapshot(SystemObjectId object, int snapshot) {
   DeleteOptionsSnapshot(snapshot);
 }
 
-std::unique_ptr<CSysObject> CMemoryHost::CreateSystemObject(SystemObjectId) { return std::make_unique<CSysProbe>(*this); }
+std::unique_ptr<CSysObject> CMemoryHost::CreateSystemObject(SystemObjectId) {
+  return std::make_unique<CSysProbe>(*this);
+}
 
 void CMemoryHost::RaiseError(std::string_view text) {
   std::cerr << text << std::endl;
@@ -86,12 +88,14 @@ CLanguageTest::~CLanguageTest() {
   EXPECT_EQ(language_->stack().size(), 0);
   language_.reset();
   for (const ScriptError& error : host_.errors) {
-    ADD_FAILURE() << testing::PrintToString(error.code) << " in " << error.object << '.' << error.method << ':' << error.line;
+    ADD_FAILURE() << testing::PrintToString(error.code) << " in " << error.object << '.' << error.method << ':'
+                  << error.line;
   }
 }
 
 CString CLanguageTest::Make(std::string_view name, std::string_view source) {
-  if (const auto error = MakeDocument(source, folder_.Path(name))) ADD_FAILURE() << error->line << ": " << error->message;
+  if (const auto error = MakeDocument(source, folder_.Path(name)))
+    ADD_FAILURE() << error->line << ": " << error->message;
   return folder_.Path(name);
 }
 

@@ -167,7 +167,8 @@ TEST_F(Modules, ARewrittenFileIsLoadedAgainEvenFromItsOwnScript) {
   Load("base.qvo", kBase);
   Load("override.qvo", kOverride);
   const auto rewrite_with_size = [&](int size) {
-    const CString source = CString::Format("@object Text\n@constructor: Size = %d\n@method Log\n@method Act: .Act", size);
+    const CString source =
+        CString::Format("@object Text\n@constructor: Size = %d\n@method Log\n@method Act: .Act", size);
     EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"), [&] { return !Make("base.qvo", source).empty(); }));
   };
   rewrite_with_size(1);

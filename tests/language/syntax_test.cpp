@@ -21,8 +21,8 @@ TEST_F(Syntax, IsFoundByNameExtensionAndNumberUntilItsFileGoes) {
   Load("none.qvo", "@object TypeA\n@constructor\n@object type B\n@constructor");
   EXPECT_TRUE(language_->syntaxes().All().empty());
 
-  const CSyntax& demo = Define(" Demo", {R"(Extention1 = ".a")", R"(Extention2 = ".b")", R"(Extention4 = ".d")",
-                                         "LanguageID = 259"});
+  const CSyntax& demo =
+      Define(" Demo", {R"(Extention1 = ".a")", R"(Extention2 = ".b")", R"(Extention4 = ".d")", "LanguageID = 259"});
   EXPECT_EQ(Named("DEMO"), &demo);
   EXPECT_EQ(language_->syntaxes().FindSyntax(".B", SyntaxKey::Extension), &demo);
   EXPECT_EQ(language_->syntaxes().FindSyntax(".d", SyntaxKey::Extension), nullptr);
@@ -37,8 +37,9 @@ TEST_F(Syntax, IsFoundByNameExtensionAndNumberUntilItsFileGoes) {
 }
 
 TEST_F(Syntax, WordsTakeTheColoursOfTheLastListThatHasThem) {
-  const CSyntax& syntax = Define("Demo", {R"(Word1 = "begin\ttwice")", R"(Word2 = " end\r\n ! twice ")", "WordColor2 = 2",
-                                          "WordBkColor2 = 20", R"(Word3 = "else")", "WordBkColor3 = 30"});
+  const CSyntax& syntax =
+      Define("Demo", {R"(Word1 = "begin\ttwice")", R"(Word2 = " end\r\n ! twice ")", "WordColor2 = 2",
+                      "WordBkColor2 = 20", R"(Word3 = "else")", "WordBkColor3 = 30"});
   const struct {
     const char* word;
     int text_color;

@@ -35,8 +35,8 @@ TEST_F(WriteBack, ReplacesLiteralsAndNothingElse) {
       {R"(x = "a" + "b")", {}},
       {"x = \"a\"\nx = x + \"b\"", {}},
       {"x = \"never closed", {}},
-      {"x = 1", INFINITY},
-      {"x = 1", NAN},
+      {"x = 1.000000", INFINITY},
+      {"x = 1.000000", NAN},
   };
   for (const auto& [before, value, after] : cases) {
     SCOPED_TRACE(before);

@@ -12,10 +12,10 @@ struct Key {
 constexpr Key kModifiers[] = {{"Shift+", 0x10}, {"Ctrl+", 0x11}};
 
 constexpr Key kNamedKeys[] = {
-    {"Backspace", 0x08}, {"Tab", 0x09},      {"Enter", 0x0D},    {"Pause", 0x13},   {"Escape", 0x1B}, {"Space", 0x20},
-    {"PageUp", 0x21},    {"PageDown", 0x22}, {"End", 0x23},      {"Home", 0x24},    {"Left", 0x25},   {"Up", 0x26},
-    {"Right", 0x27},     {"Down", 0x28},     {"Insert", 0x2D},   {"Delete", 0x2E},  {"Apps", 0x5D},   {"Multiply", 0x6A},
-    {"Add", 0x6B},       {"Subtract", 0x6D}, {"Decimal", 0x6E},  {"Divide", 0x6F}};
+    {"Backspace", 0x08}, {"Tab", 0x09},      {"Enter", 0x0D},   {"Pause", 0x13},  {"Escape", 0x1B}, {"Space", 0x20},
+    {"PageUp", 0x21},    {"PageDown", 0x22}, {"End", 0x23},     {"Home", 0x24},   {"Left", 0x25},   {"Up", 0x26},
+    {"Right", 0x27},     {"Down", 0x28},     {"Insert", 0x2D},  {"Delete", 0x2E}, {"Apps", 0x5D},   {"Multiply", 0x6A},
+    {"Add", 0x6B},       {"Subtract", 0x6D}, {"Decimal", 0x6E}, {"Divide", 0x6F}};
 
 struct NumberedKeys {
   const char* prefix;

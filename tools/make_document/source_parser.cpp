@@ -113,7 +113,8 @@ bool CSourceParser::ParseLine(std::string_view line) {
   const int margin = open_pages_.back().margin;
   const size_t content_start = line.find_first_not_of(" \t");
   root().text += line.substr(margin, content_start - margin);
-  return IsDirective(content) ? BeginSubPage(name, rest, indent + kPageIndent) : AddTextLine(line.substr(content_start));
+  return IsDirective(content) ? BeginSubPage(name, rest, indent + kPageIndent)
+                              : AddTextLine(line.substr(content_start));
 }
 
 bool CSourceParser::ParseHeaderDirective(std::string_view name, std::string_view text) {
