@@ -31,13 +31,20 @@ void WithFileHandle(const CString& path, DWORD access, Use use) {
   CloseHandle(file);
 }
 
-void CopyPermissions(const CString& from, const CString& to) {
+// Empty where the file system keeps none.
+std::vector<BYTE> PermissionsOf(const CString& path) {
   DWORD size = 0;
-  GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
   std::vector<BYTE> descriptor(size);
-  if (size > 0 && GetFileSecurityA(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size)) {
-    SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
-  }
+  if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size)) return {};
+  return descriptor;
+}
+
+// The usual permissions of the folder are not set again: under Wine, that would make every saved file executable.
+void CopyPermissions(const CString& from, const CString& to) {
+  std::vector<BYTE> permissions = PermissionsOf(from);
+  if (permissions.empty() || permissions == PermissionsOf(to)) return;
+  SetFileSecurityA(to.c_str(), DACL_SECURITY_INFORMATION, permissions.data());
 }
 
 // Not every file system stores all of this, so a failure here does not fail a save.

@@ -56,8 +56,7 @@ std::optional<ExpandedFile> ReadExpandedFile(std::string_view path) {
   const CString stored_path = FileExists(path) ? CString(path) : CompressedName(path);
   std::optional<CString> stored = ReadWholeFile(stored_path);
   if (!stored) return std::nullopt;
-  const bool named_compressed = stored_path.view().ends_with('_');
-  const bool cut_in_signature = named_compressed && !stored->empty() && kSignature.starts_with(*stored);
+  const bool cut_in_signature = stored_path.view().ends_with('_') && kSignature.starts_with(*stored);
   if (!stored->view().starts_with(kSignature) && !cut_in_signature) {
     return ExpandedFile{FileNameOf(path), std::move(*stored)};
   }

@@ -1,6 +1,7 @@
 #include "krel/system/shell_link.h"
 
 #include <string>
+#include <utility>
 
 #include "krel/core/assertion.h"
 #include "krel/core/file_system.h"

@@ -21,7 +21,7 @@
 class CPanes {
  public:
   // Creates the tool bar's window only.
-  CPanes(CWindow& main_window, CBarsHost& host);
+  CPanes(CWindow& main_window, CToolBarHost& host);
 
   // Creates the other windows, and shows those that the settings do not hide.
   void CreateWindows();

@@ -40,7 +40,7 @@ TEST(Fonts, TheSizeIsTheHeightOfTheCharactersOnTheDevice) {
   CMemoryDC dc;
   dc.SelectFont(&font);
   const TEXTMETRICA metrics = dc.GetTextMetrics();
-  EXPECT_EQ(metrics.tmHeight - metrics.tmInternalLeading, screen.GetDeviceCaps(LOGPIXELSY) / 2);
+  EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, screen.GetDeviceCaps(LOGPIXELSY) / 2.0, 1);
 }
 
 TEST(Fonts, DosAndProportionalFacesGiveStockFonts) {

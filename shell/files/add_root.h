@@ -1,0 +1,19 @@
+// Adding a root, with its window, to an open document. The new root becomes the active one, and the document is modified.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "document/document.h"
+
+class CWindow;
+
+// An empty root, named "New" and a number.
+CRoot& AddNewRoot(CDocument& document);
+// A root that is bound to the file and holds its text. Null, after telling the user, when the file cannot be read.
+CRoot* AddRootFromFile(CWindow* owner, CDocument& document, const CString& path);
+
+// Has the user choose a file, again and again until it is a text file that can be read. Nothing for Cancel.
+std::optional<CString> ChooseTextFile(CWindow* owner, std::string_view folder);
+
+void ReportUnreadableFile(CWindow* owner, const CString& path);

@@ -1,0 +1,127 @@
+// The system object Application.
+#include <utility>
+
+#include "krel/core/file_name.h"
+#include "krel/core/file_replacement.h"
+#include "krel/system/system_services.h"
+#include "krel/windows/application.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/objects/editor_object.h"
+#include "shell/objects/editor_state.h"
+
+namespace {
+
+// WinExec and ShellExecute answer with an error code up to this.
+constexpr int kLastStartError = 31;
+
+const CString& ProgramFolder() { return CApplication::current()->module_folder(); }
+
+bool OpenThroughShell(const CString& path) {
+  HINSTANCE result = ShellExecuteA(MainWindow().handle(), "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > kLastStartError;
+}
+
+// The address is one argument, whatever it holds.
+CString BrowserArgument(std::string_view address) {
+  CString argument;
+  for (const char c : address) argument += c == '"' ? "%22" : std::string_view(&c, 1);
+  return address.find_first_of(" \t") == std::string_view::npos ? argument : '"' + argument + '"';
+}
+
+bool Browse(const CString& address) {
+  const CString browser = Language().Text("Application", "WebBrowser");
+  if (browser.empty()) return OpenThroughShell(address);
+  const auto started = Language().CallMethod("Application", "Execute", {browser + ' ' + BrowserArgument(address)});
+  return started && started->number() != 0;
+}
+
+// The names go round, so that a batch file that is still running is not written over at once.
+int NextBatchNumber() {
+  constexpr int kFirstNumber = 32;
+  static int next = kFirstNumber;
+  return std::exchange(next, next == 0 ? kFirstNumber : next - 1);
+}
+
+class CSysApplication final : public CEditorObject {
+ public:
+  using CEditorObject::CEditorObject;
+
+  void Quit() { MainWindow().PostMessage(WM_CLOSE); }
+  void SetState() { SetEditorState(TextArgument(0), GetArgument(1)); }
+  void GetCurrentDirectory() { SetStringResult(CSystemServices::GetCurrentDirectory()); }
+  void GetPath() { SetStringResult(ProgramFolder()); }
+
+  void Message() {
+    if (TextArgument(0).empty()) return;
+    const CString caption = TextArgument(1).empty() ? "Message" : TextArgument(1);
+    CMessageBox(&MainWindow()).Show(TextArgument(0), caption, MB_OK);
+  }
+
+  void Execute() {
+    if (!TextArgument(0).empty()) SetNumberResult(WinExec(TextArgument(0).c_str(), SW_SHOW) > kLastStartError);
+  }
+
+  void Activate() {
+    if (!TextArgument(0).empty()) CSystemServices::ActivateWindowByTitle(TextArgument(0));
+  }
+
+  void SetCurrentDirectory() {
+    if (!TextArgument(0).empty()) CSystemServices::SetCurrentDirectory(TextArgument(0));
+  }
+
+  void BatchExecute() {
+    constexpr int kNamesToTry = 4;
+    if (TextArgument(0).empty() || !GetArgument(1).is_text()) return;
+    const int number = NextBatchNumber();
+    for (int i = 1; i <= kNamesToTry; ++i) {
+      const CString path = CSystemServices::GetCurrentDirectory() + CString::Format("$$qvb%02d%d.BAT", number, i);
+      if (!WriteWholeFile(path, TextArgument(1))) continue;
+      OpenThroughShell(path);
+      return;
+    }
+  }
+
+  void Help() {
+    const CString& file = TextArgument(0);
+    if (file.empty()) return;
+    const CString path = PathOf(file).empty() ? ProgramFolder() + file : file;
+    const UINT command = GetArgument(1).is_number() ? HELP_CONTEXT : HELP_CONTENTS;
+    WinHelpA(MainWindow().handle(), path.c_str(), command, IntegerArgument(1));
+  }
+
+  void WebBrowse() {
+    if (!TextArgument(0).empty()) Browse(TextArgument(0));
+  }
+
+  void TileWindowsHorizontaly() {
+    if (HasDocument()) MainWindow().work_area().TileHorizontally();
+  }
+
+  void TileWindowsVerticaly() {
+    if (HasDocument()) MainWindow().work_area().TileVertically();
+  }
+};
+
+const BuiltIn kApplicationMethods[] = {
+    {"Quit", 1, &CSysApplication::Quit},
+    {"Object", 2},
+    {"Message", 3, &CSysApplication::Message},
+    {"SetState", 4, &CSysApplication::SetState},
+    {"Options", 5},
+    {"Execute", 6, &CSysApplication::Execute},
+    {"Activate", 7, &CSysApplication::Activate},
+    {"SetCurrentDirectory", 8, &CSysApplication::SetCurrentDirectory},
+    {"GetCurrentDirectory", 9, &CSysApplication::GetCurrentDirectory},
+    {"BatchExecute", 10, &CSysApplication::BatchExecute},
+    {"Help", 11, &CSysApplication::Help},
+    {"About", 12},
+    {"GetPath", 14, &CSysApplication::GetPath},
+    {"WebBrowse", 15, &CSysApplication::WebBrowse},
+    {"FunctionIndex", 16},
+    {"TileWindowsHorizontaly", 17, &CSysApplication::TileWindowsHorizontaly, HasDocument},
+    {"TileWindowsVerticaly", 18, &CSysApplication::TileWindowsVerticaly, HasDocument},
+};
+
+}  // namespace
+
+std::unique_ptr<CSysObject> NewSysApplication() { return std::make_unique<CSysApplication>(kApplicationMethods); }

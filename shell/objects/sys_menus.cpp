@@ -1,0 +1,71 @@
+// The system objects MainMenu and PopupMenu.
+#include <utility>
+
+#include "krel/windows/menu.h"
+#include "shell/objects/editor_object.h"
+#include "shell/objects/system_objects.h"
+
+namespace {
+
+class CSysMainMenu final : public CEditorObject {
+ public:
+  using CEditorObject::CEditorObject;
+
+  CScriptMenu& table() { return table_; }
+
+  void AddItem() { table_.AddItem(TextArgument(0), TextArgument(1), TextArgument(2)); }
+  void DelItem() { table_.DeleteItem(TextArgument(0)); }
+
+ private:
+  CScriptMenu table_{MainWindow().menus().bar()};
+};
+
+class CSysPopupMenu final : public CEditorObject {
+ public:
+  using CEditorObject::CEditorObject;
+
+  CScriptMenu& table() { return table_; }
+
+  // The entries of a menu that was shown stay until the next one is begun: its command arrives after Select has returned.
+  void AddItem() {
+    if (std::exchange(shown_, false)) table_.Clear();
+    table_.AddItem(TextArgument(0), TextArgument(1), TextArgument(2));
+  }
+
+  void Select() {
+    if (table_.empty()) return;
+    // The system shows no empty menu.
+    table_.Rebuild(menu_.handle());
+    menu_.TrackPopup(MainWindow(), TPM_RIGHTBUTTON);
+    shown_ = true;
+  }
+
+ private:
+  CMenu menu_;
+  CScriptMenu table_{menu_.handle()};
+  bool shown_ = false;
+};
+
+const BuiltIn kMainMenuMethods[] = {
+    {"AddItem", 1, &CSysMainMenu::AddItem},
+    {"DelItem", 2, &CSysMainMenu::DelItem},
+};
+
+const BuiltIn kPopupMenuMethods[] = {
+    {"AddItem", 1, &CSysPopupMenu::AddItem},
+    {"Select", 2, &CSysPopupMenu::Select},
+};
+
+template <typename MenuObject>
+CScriptMenu* TableOf(SystemObjectId id) {
+  CSysObject* object = CLanguage::current() ? Language().FindSystemObject(id) : nullptr;
+  return object ? &static_cast<MenuObject*>(object)->table() : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<CSysObject> NewSysMainMenu() { return std::make_unique<CSysMainMenu>(kMainMenuMethods); }
+std::unique_ptr<CSysObject> NewSysPopupMenu() { return std::make_unique<CSysPopupMenu>(kPopupMenuMethods); }
+
+CScriptMenu* MainMenuTable() { return TableOf<CSysMainMenu>(SystemObjectId::MainMenu); }
+CScriptMenu* PopupMenuTable() { return TableOf<CSysPopupMenu>(SystemObjectId::PopupMenu); }

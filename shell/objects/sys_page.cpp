@@ -1,0 +1,108 @@
+// The system object Page.
+#include "document/files/document_io.h"
+#include "krel/core/file_name.h"
+#include "shell/files/add_root.h"
+#include "shell/objects/editor_object.h"
+
+namespace {
+
+enum class PageFunction { Delete = 1, Show, Rename };
+
+bool CanDissolve() { return ActiveWindow() && ActiveWindow()->page_ops().CanDissolvePage(); }
+bool HasParent() { return ActiveWindow() && ActiveWindow()->page().parent(); }
+bool CanOpenNewView() { return ActiveWindow() && ActiveWindow()->page_ops().CanOpenNewView(); }
+
+// A root's first page takes the root with it, and the last root the document.
+void DeletePage(CPage& page) {
+  CMainWindow& main = MainWindow();
+  CDocument& document = page.document();
+  if (page.IsFirstPage()) {
+    document.handle().RemoveRoot(page.root().IndexInFile());
+  } else {
+    page.handle().Delete(Ask::Yes);
+  }
+  if (document.root_count() == 0) {
+    main.CloseDocument(document);
+    main.ShowStatus({});
+  } else {
+    main.ActivateDocument(main.documents().GetModuleIndex(document));
+  }
+  main.tool_bar().RefreshButtons();
+}
+
+void AddFilePage(CPage& parent, const CString& path) {
+  CRoot& root = parent.root();
+  const std::optional<int> index = root.CreateSubPage(parent.IndexInRoot(), {parent.end(), 0}, FileNameOf(path));
+  if (!index) return;
+  CPage& page = root.page(*index);
+  page.SetLinkedFile(path);
+  // An empty page that stayed bound to the file would empty it at the next save.
+  if (!page.handle().LoadFile()) page.handle().DeleteQuietly();
+}
+
+class CSysPage final : public CEditorObject {
+ public:
+  using CEditorObject::CEditorObject;
+
+  void New() {
+    if (const CPage* parent = GetPageArgument(0)) {
+      parent->handle().GetTextWindow()->page_ops().CreateEmptyPage(parent->IndexInRoot(), parent->end());
+    } else {
+      SendTextCommand(kTextCommandCreatePage);
+    }
+  }
+
+  void Explode() {
+    if (ActiveWindow()) ActiveWindow()->page_ops().DissolvePage();
+  }
+
+  void Parent() {
+    if (HasParent()) ActiveWindow()->page_ops().ShowParentPage();
+  }
+
+  void Previous() {
+    if (const auto visit = MainWindow().page_history().Back()) MainWindow().GoToPage(visit->document, visit->place);
+  }
+
+  void AddFile() {
+    const CPage* parent = GetPageArgument(0);
+    if (!parent) return;
+    const auto path = ChooseTextFile(&MainWindow(), parent->document().folder());
+    if (CPage* page = GetPageArgument(0); page && path) AddFilePage(*page, *path);
+  }
+
+  void FunctionIndex() {
+    CPage* page = GetPageArgument(1);
+    if (!page) return;
+    switch (PageFunction{IntegerArgument(0)}) {
+      case PageFunction::Delete:
+        DeletePage(*page);
+        break;
+      case PageFunction::Show:
+        MainWindow().GoToPage(kNoDocument, {page->root().IndexInFile(), page->IndexInRoot()});
+        break;
+      case PageFunction::Rename:
+        break;
+    }
+  }
+
+  bool CanCallIndex(int /*index*/) const override { return HasTextWindow(); }
+};
+
+const BuiltIn kPageMethods[] = {
+    {"New", 1, &CSysPage::New, HasTextWindow},
+    {"Attributes", 2, HasTextWindow},
+    {"Print", 3, HasTextWindow},
+    {"Explode", 4, &CSysPage::Explode, CanDissolve},
+    {"Parent", 5, &CSysPage::Parent, HasParent},
+    {"Previous", 6, &CSysPage::Previous, HasTextWindow},
+    {"NewView", 7, &CSysPage::SendToTextWindow<kTextCommandNewView>, CanOpenNewView},
+    {"ConvertTo7BitHTML", 10, HasTextWindow},
+    {"ConvertFrom7BitHTML", 11, HasTextWindow},
+    {"FunctionIndex", 12, &CSysPage::FunctionIndex, HasTextWindow},
+    {"AddFile", 13, &CSysPage::AddFile, HasTextWindow},
+};
+
+}  // namespace
+
+std::unique_ptr<CSysObject> NewSysPage() { return std::make_unique<CSysPage>(kPageMethods); }

@@ -1,0 +1,155 @@
+// The system object Text.
+#include "krel/core/assertion.h"
+#include "krel/dialogs/common_dialogs.h"
+#include "krel/system/res_string.h"
+#include "resources/editor/string_ids.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/line_count_check.h"
+#include "shell/objects/editor_object.h"
+
+namespace {
+
+constexpr char kModule[] = "systext";
+
+enum class TextFunction { Options = 1, PageAtPoint, SyntaxOptions, ToggleInsertMode };
+
+bool CanCreateMacro() { return ActiveWindow() && !ActiveWindow()->document().header().object_document; }
+
+void SetTextFont(std::string_view description) {
+  Language().SetValue("Text", "Font", description);
+  MainWindow().ApplyTextOptions();
+}
+
+void ChooseTextColor(const CString& name) {
+  if (!ActiveWindow()) return;
+  const CString member = SelectColorSetName(name);
+  auto color = static_cast<COLORREF>(Language().Integer("Text", member));
+  if (CColorDialog(&MainWindow(), color, CC_RGBINIT).DoModal() != IDOK) return;
+  Language().SetValue("Text", member, color);
+  MainWindow().ApplyTextOptions();
+}
+
+class CSysText final : public CEditorObject {
+ public:
+  using CEditorObject::CEditorObject;
+
+  template <void (CCaretMotion::*kMotion)()>
+  void Move() {
+    if (ActiveWindow()) (ActiveWindow()->motion().*kMotion)();
+  }
+
+  void Down() {
+    if (ActiveWindow() && !ActiveWindow()->motion().Down()) CheckLineCountQuietly();
+  }
+
+  void Write() {
+    if (ActiveWindow()) ActiveWindow()->editor().Write(TextArgument(0), TextArgument(1));
+  }
+
+  void Click() {
+    if (ActiveWindow()) ActiveWindow()->ClickAt();
+  }
+
+  void SelectWord() {
+    if (ActiveWindow()) ActiveWindow()->selection().SelectWord();
+  }
+
+  void SelectAll() {
+    if (ActiveWindow()) ActiveWindow()->selection().SelectAll();
+  }
+
+  void SearchLastString() {
+    if (!ActiveWindow() || SendTextCommand(kTextCommandFindNext)) return;
+    CMessageBox(MainWindow().DialogOwner())
+        .Information(CResString(IDS_CANNOT_FIND).Substitute(MainWindow().find_params().text));
+  }
+
+  void GoToLine() {
+    if (ActiveWindow() && IntegerArgument(0) != 0) ActiveWindow()->page_ops().GoToLine(0, IntegerArgument(0));
+  }
+
+  void ChooseFont() {
+    if (!ActiveWindow()) return;
+    CFontDialog dialog(&MainWindow(), &MainWindow().text_font(), nullptr,
+                       CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FIXEDPITCHONLY | CF_FORCEFONTEXIST);
+    if (dialog.DoModal() == IDOK) SetTextFont(DescribeFont(dialog.log_font(), dialog.point_size()));
+  }
+
+  void LoadDosFont() {
+    if (ActiveWindow()) SetTextFont("Dos");
+  }
+
+  void ChooseColor() { ChooseTextColor("TextColor"); }
+  void ChooseBkColor() { ChooseTextColor("BkColor"); }
+
+  void FunctionIndex() {
+    switch (TextFunction{IntegerArgument(0)}) {
+      case TextFunction::Options:
+      case TextFunction::SyntaxOptions:
+        break;
+      case TextFunction::PageAtPoint:
+        PageAtPoint({IntegerArgument(1), IntegerArgument(2)});
+        break;
+      case TextFunction::ToggleInsertMode:
+        CTextEditor::set_insert_mode(!CTextEditor::insert_mode());
+        MainWindow().UpdateStatusIndicators(kIndicatorInsert);
+        break;
+    }
+  }
+
+ private:
+  void PageAtPoint(POINT point) {
+    if (!ActiveWindow()) return;
+    const std::optional<int> page = ActiveWindow()->TagAt(point);
+    if (Assert(page.has_value(), kModule)) SetPositionResult({ActiveWindow()->root().IndexInFile(), *page});
+  }
+};
+
+const BuiltIn kTextMethods[] = {
+    {"SearchString", 1, HasTextWindow},
+    {"SearchLastString", 2, &CSysText::SearchLastString, HasTextWindow},
+    {"DeleteLine", 3, &CSysText::Edit<&CTextEditor::DeleteLine>, HasTextWindow},
+    {"Enter", 4, &CSysText::Edit<&CTextEditor::Enter>, HasTextWindow},
+    {"Tab", 5, &CSysText::Edit<&CTextEditor::Tab>, HasTextWindow},
+    {"Backspace", 6, &CSysText::Edit<&CTextEditor::Backspace>, HasTextWindow},
+    {"Delete", 7, &CSysText::Edit<&CTextEditor::Delete>, HasTextWindow},
+    {"Up", 8, &CSysText::Move<&CCaretMotion::Up>, HasTextWindow},
+    {"Right", 9, &CSysText::Move<&CCaretMotion::Right>, HasTextWindow},
+    {"Down", 10, &CSysText::Down, HasTextWindow},
+    {"Left", 11, &CSysText::Move<&CCaretMotion::Left>, HasTextWindow},
+    {"PageUp", 12, &CSysText::Move<&CCaretMotion::PageUp>, HasTextWindow},
+    {"PageDown", 13, &CSysText::Move<&CCaretMotion::PageDown>, HasTextWindow},
+    {"TextHome", 14, &CSysText::Move<&CCaretMotion::TextHome>, HasTextWindow},
+    {"TextEnd", 15, &CSysText::Move<&CCaretMotion::TextEnd>, HasTextWindow},
+    {"LineHome", 16, &CSysText::Move<&CCaretMotion::LineHome>, HasTextWindow},
+    {"LineEnd", 17, &CSysText::Move<&CCaretMotion::LineEnd>, HasTextWindow},
+    {"WindowHome", 18, HasTextWindow},
+    {"WindowEnd", 19, HasTextWindow},
+    {"Write", 20, &CSysText::Write, HasTextWindow},
+    {"EvLeftButtonClick", 21, &CSysText::Click, HasTextWindow},
+    {"EvMiddleButtonClick", 22, HasTextWindow},
+    {"EvRightButtonClick", 23, HasTextWindow},
+    {"EvLeftButtonDoubleClick", 24, HasTextWindow},
+    {"EvMiddleButtonDoubleClick", 25, HasTextWindow},
+    {"EvRightButtonDoubleClick", 26, HasTextWindow},
+    {"ChooseFont", 27, &CSysText::ChooseFont, HasTextWindow},
+    {"ChooseColor", 28, &CSysText::ChooseColor, HasTextWindow},
+    {"ChooseBkColor", 29, &CSysText::ChooseBkColor, HasTextWindow},
+    {"LoadDosFont", 30, &CSysText::LoadDosFont, HasTextWindow},
+    {"GoToLine", 31, &CSysText::GoToLine, HasTextWindow},
+    {"SelectWord", 32, &CSysText::SelectWord, HasTextWindow},
+    {"SelectAll", 33, &CSysText::SelectAll, HasTextWindow},
+    {"NextWord", 34, &CSysText::Move<&CCaretMotion::NextWord>, HasTextWindow},
+    {"PreviousWord", 35, &CSysText::Move<&CCaretMotion::PreviousWord>, HasTextWindow},
+    {"ScrollUp", 36, HasTextWindow},
+    {"ScrollDown", 37, HasTextWindow},
+    {"CreateMacro", 38, CanCreateMacro},
+    {"ConvertTo7BitHTML", 39, HasTextWindow},
+    {"ConvertFrom7BitHTML", 40, HasTextWindow},
+    {"FunctionIndex", 41, &CSysText::FunctionIndex, HasTextWindow},
+    {"Replace", 42, HasTextWindow},
+};
+
+}  // namespace
+
+std::unique_ptr<CSysObject> NewSysText() { return std::make_unique<CSysText>(kTextMethods); }
