@@ -9,9 +9,9 @@
 // With No, an ASCII letter matches its other case; every other byte matches only itself.
 enum class MatchCase : bool { No, Yes };
 
-constexpr bool IsLineEndByte(char byte) { return byte == '\r' || byte == '\n'; }
+constexpr bool IsLineEndByte(char value) { return value == '\r' || value == '\n'; }
 // What words are made of, for the search and for word motion: the ASCII letters and digits.
-constexpr bool IsLetterOrDigit(char byte) { return IsLetter(byte) || IsDigit(byte); }
+constexpr bool IsLetterOrDigit(char value) { return IsLetter(value) || IsDigit(value); }
 
 // The index of the first whole occurrence. An empty pattern has none.
 std::optional<int> FindInChunk(std::string_view chunk, std::string_view pattern, MatchCase match_case);

@@ -102,11 +102,11 @@ bool CRootText::ReplaceText(int page, TextRange range, std::string_view text) {
   return true;
 }
 
-void CRootText::PutByte(int page, int offset, char byte) {
+void CRootText::PutByte(int page, int offset, char value) {
   const bool is_own = IsEditable(page, offset) && offset < OwnTextEnd(page, offset);
   if (!Assert(is_own, kModule, "PutByte outside the page's own text")) return;
   const int old_lines = CountLinesTouching(page, {offset, 1});
-  buffer_.PutByte(offset, byte);
+  buffer_.PutByte(offset, value);
   Publish({page, offset, 0, CountLinesTouching(page, {offset, 1}) - old_lines});
 }
 

@@ -89,7 +89,7 @@ class CRootText {
   // Puts `text` in the place of the range; a refusal leaves the range as it was.
   bool ReplaceText(int page, TextRange range, std::string_view text);
   // Overwrites one byte of the page's own text.
-  void PutByte(int page, int offset, char byte);
+  void PutByte(int page, int offset, char value);
   // Sets the page's line_count anew. Needed after page records were created or deleted over text that stays: for the
   // new pages and for their parent.
   void RecountLines(int page);

@@ -38,7 +38,7 @@ class CSegmentedBuffer {
   // The first occurrence that lies wholly inside the range. An empty pattern has none.
   std::optional<int> Find(int position, int count, std::string_view pattern, MatchCase match_case) const;
 
-  void PutByte(int position, char byte) { WriteBytes(position, {&byte, 1}); }
+  void PutByte(int position, char value) { WriteBytes(position, {&value, 1}); }
   void WriteBytes(int position, std::string_view bytes);
   // ByteAt for writing.
   std::span<char> RoomAt(int position);

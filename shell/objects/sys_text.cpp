@@ -3,6 +3,7 @@
 #include "krel/dialogs/common_dialogs.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
+#include "shell/color_set.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/line_count_check.h"
 #include "shell/objects/editor_object.h"

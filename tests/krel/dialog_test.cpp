@@ -20,7 +20,6 @@ class CSampleDialog : public CDialog {
   int drawn_state = 0;
 
  protected:
-  INT_PTR DialogProc(const CWindowMessage& m) override { if (m.message==WM_ACTIVATE||m.message==WM_CANCELMODE||m.message==WM_MOVE||m.message==WM_MOUSEACTIVATE) printf("[%x %x %lx]",m.message,m.wparam,m.lparam); return CDialog::DialogProc(m);}
   bool OnInitDialog() override {
     if (on_init) on_init();
     return true;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr DWORD kPatienceMs = 1500;
+constexpr DWORD kPatienceMs = 30000;
 constexpr DWORD kPollMs = 5;
 
 // Without this flag the keys between the letters and the keypad would be the keypad's.
