@@ -18,10 +18,12 @@
 #include "language/language.h"
 #include "shell/command_line.h"
 #include "shell/document_list.h"
+#include "shell/favorites/favorites.h"
 #include "shell/main_menus.h"
 #include "shell/page_history.h"
 #include "shell/panes/main_client.h"
 #include "shell/panes/panes.h"
+#include "shell/print/print_settings.h"
 #include "shell/shortcuts.h"
 #include "views/fonts.h"
 #include "views/page_colors.h"
@@ -61,6 +63,8 @@ class CMainWindow final : public CWtxFrame {
   CShortcutKeys& keys() { return keys_; }
   CPageHistory& page_history() { return page_history_; }
   CFindParams& find_params() { return find_params_; }
+  CPrintSettings& print_settings() { return print_settings_; }
+  CFavorites& favorites() { return favorites_; }
   CClipboard& clipboard() { return *clipboard_; }
   // Replaced by ApplyOptions and ApplyTextOptions.
   CFixedFont& text_font() { return *text_font_; }
@@ -161,6 +165,8 @@ class CMainWindow final : public CWtxFrame {
   CShortcutKeys keys_;
   CPageHistory page_history_{documents_};
   CFindParams find_params_;
+  CPrintSettings print_settings_;
+  CFavorites favorites_{*this};
   PageColors page_colors_;
   std::deque<std::function<void()>> waiting_work_;
 

@@ -6,7 +6,9 @@
 namespace {
 
 int Checked(int result, std::source_location step = std::source_location::current()) {
-  Assert(result > 0, "dc", {}, step);
+  const DWORD error = GetLastError();
+  const bool cancelled = result == SP_USERABORT || error == ERROR_CANCELLED || error == ERROR_PRINT_CANCELLED;
+  Assert(result > 0 || cancelled, "dc", {}, step);
   return result;
 }
 

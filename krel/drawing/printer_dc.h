@@ -1,4 +1,5 @@
-// The device context of a printer. The steps of a job return the system's result, and report one of 0 or less.
+// The device context of a printer. The steps of a job return the system's result, and report one of 0 or less unless
+// it is the user who has cancelled.
 #pragma once
 
 #include <string_view>
@@ -23,6 +24,8 @@ class CPrinterDC : public CDC {
   int StartPage();
   int EndPage();
   int EndDoc();
+  // Ends a job that has failed.
+  void AbortDoc() { ::AbortDoc(handle()); }
 
  private:
   CString document_name_;

@@ -66,3 +66,12 @@ int CMenu::TrackPopup(const CWindow& owner, UINT flags) const {
   GetCursorPos(&mouse);
   return TrackPopupMenu(menu_, flags, mouse.x - kPopupOffset, mouse.y - kPopupOffset, 0, owner.handle(), nullptr);
 }
+
+CString LiteralMenuText(std::string_view text) {
+  CString literal;
+  for (const char character : text) {
+    if (character == '&') literal += '&';
+    literal += character;
+  }
+  return literal;
+}

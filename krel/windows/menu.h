@@ -44,3 +44,6 @@ class CMenu {
   HWND window_ = nullptr;                      // the window whose bar this is
   std::vector<std::unique_ptr<CMenu>> items_;  // one for each item
 };
+
+// For a name that is to appear in a menu as it is: "&" would mark a mnemonic.
+CString LiteralMenuText(std::string_view text);

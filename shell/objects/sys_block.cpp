@@ -5,6 +5,7 @@
 #include "shell/files/add_root.h"
 #include "shell/files/open_document.h"
 #include "shell/objects/editor_object.h"
+#include "shell/print/printing_dialogs.h"
 #include "views/text/clipboard.h"
 
 namespace {
@@ -14,7 +15,9 @@ constexpr int kLongestSelectedName = 128;
 
 bool HasSelection() { return ActiveWindow() && ActiveWindow()->selection().active(); }
 bool HasFinishedSelection() { return HasSelection() && !ActiveWindow()->selection().selecting(); }
-bool HasNoSelection() { return ActiveWindow() && !ActiveWindow()->selection().active() && !ActiveWindow()->selection().selecting(); }
+bool HasNoSelection() {
+  return ActiveWindow() && !ActiveWindow()->selection().active() && !ActiveWindow()->selection().selecting();
+}
 bool CanPaste() { return ActiveWindow() && MainWindow().clipboard().CanPaste(); }
 
 // A bare name is looked for beside the page's text file or, when there is none, beside the document.
@@ -33,7 +36,8 @@ class CSysBlock final : public CEditorObject {
   using CEditorObject::CEditorObject;
 
   void ReadFrom() {
-    if (ActiveWindow() && !TextArgument(0).empty() && !ActiveWindow()->editor().ReadFrom(TextArgument(0))) SetNumberResult(0);
+    if (ActiveWindow() && !TextArgument(0).empty() && !ActiveWindow()->editor().ReadFrom(TextArgument(0)))
+      SetNumberResult(0);
   }
 
   void BrowseReadFrom() {
@@ -45,6 +49,12 @@ class CSysBlock final : public CEditorObject {
   }
 
   void CreatePage() { SendTextCommand(kTextCommandCreatePage, reinterpret_cast<LPARAM>(TextArgument(0).c_str())); }
+
+  void Print() {
+    if (!HasSelection()) return;
+    const auto selection = PrintSubject::Selection(ActiveWindow()->page(), ActiveWindow()->selection().range());
+    AskAndPrint(MainWindow(), MainWindow().print_settings(), selection);
+  }
 
   void FunctionIndex() {
     if (IntegerArgument(0) == kOpenSelectedFile && HasSelection()) OpenSelectedFile(*ActiveWindow());
@@ -61,7 +71,7 @@ const BuiltIn kBlockMethods[] = {
     {"ReadFrom", 9, &CSysBlock::ReadFrom, HasTextWindow},
     {"BrowseReadFrom", 10, &CSysBlock::BrowseReadFrom, HasNoSelection},
     {"CreatePage", 11, &CSysBlock::CreatePage, HasFinishedSelection},
-    {"Print", 14, HasFinishedSelection},
+    {"Print", 14, &CSysBlock::Print, HasFinishedSelection},
     {"ShiftLeft", 15, &CSysBlock::Edit<&CTextEditor::ShiftLeft>, HasFinishedSelection},
     {"ShiftRight", 16, &CSysBlock::Edit<&CTextEditor::ShiftRight>, HasFinishedSelection},
     {"FunctionIndex", 17, &CSysBlock::FunctionIndex, HasTextWindow},

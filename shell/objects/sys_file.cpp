@@ -103,6 +103,8 @@ class CSysFile final : public CEditorObject {
     }
   }
 
+  void Favorites() { MainWindow().favorites().ShowMenu(); }
+
   bool CanCallIndex(int index) const override {
     const FileFunction function{index};
     const CDocument* document = MainWindow().ActiveDocument();
@@ -130,7 +132,7 @@ const BuiltIn kFileMethods[] = {
     {"GetPathOf", 13, &CSysFile::GetPathOf},
     {"GetNameOf", 14, &CSysFile::GetNameOf},
     {"FunctionIndex", 15, &CSysFile::FunctionIndex, HasDocument},
-    {"Favorites", 16},
+    {"Favorites", 16, &CSysFile::Favorites, CFavorites::IsAvailable},
 };
 
 }  // namespace

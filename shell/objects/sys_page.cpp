@@ -3,6 +3,7 @@
 #include "krel/core/file_name.h"
 #include "shell/files/add_root.h"
 #include "shell/objects/editor_object.h"
+#include "shell/print/printing_dialogs.h"
 
 namespace {
 
@@ -52,6 +53,12 @@ class CSysPage final : public CEditorObject {
     }
   }
 
+  void Print() {
+    const CPage* page = GetPageArgument(0);
+    if (!page) page = MainWindow().ActivePage();
+    if (page) AskAndPrint(MainWindow(), MainWindow().print_settings(), PrintSubject::Page(*page));
+  }
+
   void Explode() {
     if (ActiveWindow()) ActiveWindow()->page_ops().DissolvePage();
   }
@@ -92,7 +99,7 @@ class CSysPage final : public CEditorObject {
 const BuiltIn kPageMethods[] = {
     {"New", 1, &CSysPage::New, HasTextWindow},
     {"Attributes", 2, HasTextWindow},
-    {"Print", 3, HasTextWindow},
+    {"Print", 3, &CSysPage::Print, HasTextWindow},
     {"Explode", 4, &CSysPage::Explode, CanDissolve},
     {"Parent", 5, &CSysPage::Parent, HasParent},
     {"Previous", 6, &CSysPage::Previous, HasTextWindow},
