@@ -83,3 +83,7 @@ bool CLanguage::LoadSyntax(const CObject& object) {
   const bool second_color_set = LookupValue("Text", "ColorSet", ValueType::Number, 0).number() != 0;
   return syntaxes_.Enter(std::make_unique<CSyntax>(object, second_color_set));
 }
+
+void CLanguage::RebuildSyntaxes() {
+  for (const CSyntax* syntax : syntaxes_.All()) LoadSyntax(syntax->object());
+}

@@ -107,6 +107,8 @@ class CLanguage {
   // Builds the language of a "Type" object from its data members as they are now, in place of any of that name. False
   // for any other object, and when there is no room for one more language.
   bool LoadSyntax(const CObject& object);
+  // Does that for every language that there is.
+  void RebuildSyntaxes();
 
   // In load order.
   std::span<const std::unique_ptr<COModule>> modules() const { return modules_; }
@@ -119,6 +121,8 @@ class CLanguage {
   bool LoadModule(std::string_view path);
   void ReportLoadError(std::string_view path);
 
+  // Whether a script runs in the module, or in one that would be unloaded with it.
+  bool IsInUse(const COModule& module) const;
   // Unloads a file, after the files that derive from it: runs the destructors, writes the constructors back and saves
   // it. False when that has to wait for a script; the host hears when it is done.
   bool Remove(COModule& module, Reload reload = Reload::None);
@@ -150,7 +154,6 @@ class CLanguage {
   void RunConstructor(CObject& object);
   void RunDestructor(CObject& object);
 
-  bool IsInUse(const COModule& module) const;
   void Unload(COModule& module, std::vector<CString>& unloaded);
   void UnloadDependents(const COModule& module, std::vector<CString>& unloaded);
   void Destroy(COModule& module);

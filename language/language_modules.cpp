@@ -172,7 +172,6 @@ bool CLanguage::RewriteFile(std::string_view path, const std::function<bool()>& 
   return written;
 }
 
-// Whether a script runs in the module, or in one that would be unloaded with it.
 bool CLanguage::IsInUse(const COModule& module) const {
   std::vector<const COModule*> affected = {&module};
   for (size_t i = 0; i < affected.size(); ++i) {

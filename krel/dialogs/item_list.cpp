@@ -1,6 +1,9 @@
 #include "krel/dialogs/item_list.h"
 
+#include <algorithm>
+
 #include "krel/core/assertion.h"
+#include "krel/drawing/dc.h"
 
 // The two kinds of control do the same things, under different message numbers.
 struct CItemList::Messages {
@@ -81,4 +84,13 @@ std::optional<int> CItemList::SelectedData() const {
 
 void CItemList::SetTabStops(std::span<const int> stops) const {
   Send(LB_SETTABSTOPS, static_cast<int>(stops.size()), reinterpret_cast<LPARAM>(stops.data()));
+}
+
+void CItemList::FitScrollWidth() const {
+  const CMemoryDC dc;
+  SelectObject(dc.handle(), reinterpret_cast<HFONT>(SendMessageA(control_, WM_GETFONT, 0, 0)));
+  LONG width = 0;
+  // With a blank for each margin.
+  for (int index = 0; index < Count(); ++index) width = std::max(width, dc.GetTextExtent(Text(index) + "  ").cx);
+  Send(LB_SETHORIZONTALEXTENT, width);
 }

@@ -33,6 +33,8 @@ class CItemList {
 
   // For a list box; in dialog units.
   void SetTabStops(std::span<const int> stops) const;
+  // For a list box with WS_HSCROLL: lets it scroll as far as its widest entry needs.
+  void FitScrollWidth() const;
 
  private:
   struct Messages;

@@ -1,0 +1,16 @@
+// The Find and Replace dialogs.
+#pragma once
+
+#define IDD_FIND 303
+#define IDD_REPLACE 326
+
+#define IDC_FIND_TEXT 100
+#define IDC_FIND_REPLACEMENT 101
+#define IDC_FIND_SCOPE 102
+#define IDC_FIND_WHOLE_WORDS 200
+#define IDC_FIND_MATCH_CASE 201
+#define IDC_FIND_FROM_CARET 300
+#define IDC_FIND_FROM_BEGINNING 301
+#define IDC_FIND_NEXT 400
+#define IDC_FIND_REPLACE 401
+#define IDC_FIND_REPLACE_ALL 402

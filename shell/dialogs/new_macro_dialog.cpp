@@ -1,0 +1,67 @@
+#include "shell/dialogs/new_macro_dialog.h"
+
+#include "document/macros/macro_names.h"
+#include "krel/system/res_string.h"
+#include "resources/editor/dialogs/new_macro_ids.h"
+#include "resources/editor/string_ids.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/dialogs/message_dialog.h"
+#include "shell/main_window.h"
+#include "views/text/text_window.h"
+
+CNewMacroDialog::CNewMacroDialog(CWindow* parent, CTextWindow& window)
+    : CAppDialog(parent, IDD_NEW_MACRO), window_(window) {}
+
+bool CNewMacroDialog::OnInitDialog() {
+  CenterOnScreen(false);
+  SendItemMessage(IDC_NEW_MACRO_NAME, EM_LIMITTEXT, kMaxTitleLength);
+  SelectEditText(IDC_NEW_MACRO_NAME);
+  return false;
+}
+
+bool CNewMacroDialog::OnCommandId(int id) {
+  if (id != IDOK) return CAppDialog::OnCommandId(id);
+  const CString name = GetItemText(IDC_NEW_MACRO_NAME);
+  if (!IsNameAllowed(name)) {
+    CMessageBox(this).Error(CResString(IDS_MACRO_NAME_IN_USE));
+    SelectEditText(IDC_NEW_MACRO_NAME);
+    return true;
+  }
+  if (!CreateMacro(name)) return true;
+  ShowNote(this, IDS_NOTE_MACRO_PAGE);
+  return EndDialog(IDOK);
+}
+
+// A page of that name becomes a caller. One around the macro would lose it, and one inside would call itself.
+bool CNewMacroDialog::IsNameAllowed(std::string_view name) const {
+  for (const CPage* page = &window_.page(); page; page = page->parent()) {
+    if (NamesMatch(page->title, name)) return false;
+  }
+  const RangeMeasure inside = window_.text().MeasureRange(window_.shown_page(), window_.selection().range());
+  for (int i = 0; i < inside.pages; ++i) {
+    if (NamesMatch(window_.root().page(inside.first_page + i).title, name)) return false;
+  }
+  return window_.document().handle().IsMacroNameUnique(name, nullptr);
+}
+
+bool CNewMacroDialog::CreateMacro(std::string_view name) {
+  const bool of_selection = window_.selection().active();
+  if (!of_selection && !window_.editor().PrepareEdit()) return false;
+  const TextRange range = window_.selection().range();
+  const std::optional<int> index = window_.page_ops().CreatePage(window_.shown_page(), range, name);
+  if (!index) return false;
+
+  CPage& macro = window_.root().page(*index);
+  macro.set_kind(PageKind::Macro);
+  macro.handle().MarkCallers(true);
+  if (of_selection) {
+    window_.selection().Drop();
+    window_.MoveCaretToOffset(range.start);
+    window_.ScrollToCaret();
+    window_.InvalidateAll();
+  } else {
+    ReturnFocusTo(window_.page_ops().GoToPage(*index).handle());
+  }
+  MainWindow().tool_bar().RefreshButtons();
+  return true;
+}

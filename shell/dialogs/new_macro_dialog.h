@@ -1,0 +1,22 @@
+// Has the user name a macro, and makes it: of the window's selection, or else empty at its caret.
+#pragma once
+
+#include <string_view>
+
+#include "shell/dialogs/app_dialog.h"
+
+class CTextWindow;
+
+class CNewMacroDialog final : public CAppDialog {
+ public:
+  CNewMacroDialog(CWindow* parent, CTextWindow& window);
+
+ private:
+  bool OnInitDialog() override;
+  bool OnCommandId(int id) override;
+
+  bool IsNameAllowed(std::string_view name) const;
+  bool CreateMacro(std::string_view name);
+
+  CTextWindow& window_;
+};
