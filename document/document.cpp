@@ -11,14 +11,6 @@ CString WithTitle(const CString& name, const CString& title) {
   return title.empty() ? name : name + "   (" + title + ")";
 }
 
-bool CanTransfer(const CDocument& document, PagePlace source, PagePlace target, Transfer transfer) {
-  if (!document.HasPage(source) || !document.HasPage(target)) return false;
-  const bool into_itself = target.root == source.root && target.page >= source.page &&
-                           target.page < document.root(source.root).SubtreeEnd(source.page);
-  if (into_itself && transfer == Transfer::Move) return false;
-  return source.page == 0 ? target.page == 0 : document.page(source).parent() != nullptr;
-}
-
 }  // namespace
 
 CDocument::~CDocument() { DeleteAllRecords(); }
@@ -67,8 +59,16 @@ void CDocument::MoveRoot(int from, int to) {
   handle().SetModified(true);
 }
 
+bool CDocument::CanTransfer(PagePlace source, PagePlace target, Transfer transfer) const {
+  if (!HasPage(source) || !HasPage(target)) return false;
+  const bool into_itself = target.root == source.root && target.page >= source.page &&
+                           target.page < root(source.root).SubtreeEnd(source.page);
+  if (into_itself && transfer == Transfer::Move) return false;
+  return source.page == 0 ? target.page == 0 : page(source).parent() != nullptr;
+}
+
 CPage* CDocument::TransferPage(PagePlace source, PagePlace target, Transfer transfer) {
-  if (!CanTransfer(*this, source, target, transfer)) {
+  if (!CanTransfer(source, target, transfer)) {
     document_host().Report(Problem::CannotMove, {});
     return nullptr;
   }

@@ -67,6 +67,8 @@ class CDocument final : public CDocumentFile {
   // Makes a page, with its sub-pages, the first sub-page of `target`; a root's first page dropped on another's moves
   // the root. Returns the target page, wherever it is now; null, after telling the user, when nothing could be done.
   CPage* TransferPage(PagePlace source, PagePlace target, Transfer transfer);
+  // No page is moved into itself, and no root into a page.
+  bool CanTransfer(PagePlace source, PagePlace target, Transfer transfer) const;
 
   // Makes this an object document: no page keeps its file or its kind.
   void ClearLinks();

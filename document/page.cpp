@@ -34,6 +34,8 @@ CRoot& CPage::root() const { return static_cast<CRoot&>(root_record()); }
 
 CDocument& CPage::document() const { return root().document(); }
 
+PagePlace CPage::place() const { return {root().IndexInFile(), IndexInRoot()}; }
+
 CPage* CPage::parent() const {
   const int index = root().ParentOf(IndexInRoot());
   return index == kNoPage ? nullptr : &root().page(index);

@@ -9,6 +9,7 @@
 
 class CDocument;
 class CRoot;
+struct PagePlace;
 
 // What the user can type or rename a title to.
 constexpr int kMaxTitleLength = 255;
@@ -26,6 +27,7 @@ class CPage final : public CPageRecord {
   CDocument& document() const;
   // Like every way from a record to its owner, a handle does not pass constness on.
   CPageHandle handle() const { return CPageHandle(const_cast<CPage&>(*this)); }
+  PagePlace place() const;
   // Null for a page that lies in no other.
   CPage* parent() const;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "document/document.h"
+#include "document/fixed_fields.h"
 #include "document/macros/macro_names.h"
 #include "document/outline_change.h"
 
@@ -17,51 +18,6 @@ constexpr int kHeaderSize = 20;
 constexpr int kPageRecordSize = 545;
 constexpr int kLongSpareRecordSize = 260;
 constexpr int kShortSpareRecordSize = 4;
-constexpr int kNameSize = 256;
-
-class CFieldWriter {
- public:
-  void Number(uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes_ += static_cast<char>(value >> (8 * i));
-  }
-  void Name(std::string_view text) {
-    text = text.substr(0, kNameSize - 1);
-    bytes_ += text;
-    bytes_ += CString(kNameSize - Length(text), '\0');
-  }
-  CString FinishWith(std::string_view text) {
-    bytes_ += text;
-    return std::move(bytes_);
-  }
-
- private:
-  CString bytes_;
-};
-
-// Its user has made sure that the bytes are there.
-class CFieldReader {
- public:
-  explicit CFieldReader(std::string_view bytes) : rest_(bytes) {}
-
-  uint32_t Number(int size) {
-    uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value |= uint32_t{static_cast<uint8_t>(rest_[i])} << (8 * i);
-    Skip(size);
-    return value;
-  }
-  // Nothing for a name without its terminator.
-  std::optional<CString> Name() {
-    const std::string_view field = rest_.substr(0, kNameSize);
-    Skip(kNameSize);
-    const size_t end = field.find('\0');
-    if (end == std::string_view::npos) return std::nullopt;
-    return field.substr(0, end);
-  }
-  void Skip(int size) { rest_.remove_prefix(size); }
-
- private:
-  std::string_view rest_;
-};
 
 void WriteRecord(CFieldWriter& out, const PageDraft& page) {
   const PageFields& fields = page.fields;
@@ -181,7 +137,7 @@ std::optional<CPageBlock> CPageBlock::Parse(std::string_view bytes) {
 std::optional<CString> CPageBlock::Serialize() const {
   // A name that is cut would bind the pasted page to another file.
   for (const PageDraft& page : pages_) {
-    if (page.fields.linked_file.GetLength() >= kNameSize) return std::nullopt;
+    if (page.fields.linked_file.GetLength() >= kNameFieldSize) return std::nullopt;
   }
   CFieldWriter out;
   out.Number(0, 2);
