@@ -64,8 +64,8 @@ class CViewsHost {
   virtual void PostCallingMacroNote() = 0;
   // "Too many pages selected".
   virtual void ReportCopyFailure() = 0;
-  // Opens a document or a text file that was dropped on a window.
-  virtual void OpenFile(const CString& path) = 0;
+  // Opens a document or a text file that was dropped on a window. False, after telling the user, when it could not.
+  virtual bool OpenFile(const CString& path) = 0;
 };
 
 // The host must be set before the first view is made, and outlive the last one.

@@ -2,6 +2,7 @@
 // the mouse meanwhile, and stays where the drag leaves it.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "krel/ole/drop_target.h"
