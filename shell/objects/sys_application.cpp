@@ -5,7 +5,9 @@
 #include "krel/core/file_replacement.h"
 #include "krel/system/system_services.h"
 #include "krel/windows/application.h"
+#include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/dialogs/preferences_dialog.h"
 #include "shell/objects/editor_object.h"
 #include "shell/objects/editor_state.h"
 
@@ -48,6 +50,8 @@ class CSysApplication final : public CEditorObject {
 
   void Quit() { MainWindow().PostMessage(WM_CLOSE); }
   void SetState() { SetEditorState(TextArgument(0), GetArgument(1)); }
+  void Options() { CPreferencesDialog(&MainWindow()).DoModal(); }
+  void About() { CAboutDialog(&MainWindow()).DoModal(); }
   void GetCurrentDirectory() { SetStringResult(CSystemServices::GetCurrentDirectory()); }
   void GetPath() { SetStringResult(ProgramFolder()); }
 
@@ -107,14 +111,14 @@ const BuiltIn kApplicationMethods[] = {
     {"Object", 2},
     {"Message", 3, &CSysApplication::Message},
     {"SetState", 4, &CSysApplication::SetState},
-    {"Options", 5},
+    {"Options", 5, &CSysApplication::Options},
     {"Execute", 6, &CSysApplication::Execute},
     {"Activate", 7, &CSysApplication::Activate},
     {"SetCurrentDirectory", 8, &CSysApplication::SetCurrentDirectory},
     {"GetCurrentDirectory", 9, &CSysApplication::GetCurrentDirectory},
     {"BatchExecute", 10, &CSysApplication::BatchExecute},
     {"Help", 11, &CSysApplication::Help},
-    {"About", 12},
+    {"About", 12, &CSysApplication::About},
     {"GetPath", 14, &CSysApplication::GetPath},
     {"WebBrowse", 15, &CSysApplication::WebBrowse},
     {"FunctionIndex", 16},

@@ -1,10 +1,16 @@
 // The system object Text.
 #include "krel/core/assertion.h"
-#include "krel/dialogs/common_dialogs.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
 #include "shell/color_set.h"
+#include "shell/dialogs/color_button.h"
+#include "shell/dialogs/find_dialog.h"
+#include "shell/dialogs/go_to_line_dialog.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/dialogs/new_macro_dialog.h"
+#include "shell/dialogs/syntax_dialog.h"
+#include "shell/dialogs/text_font_dialog.h"
+#include "shell/dialogs/text_options_dialog.h"
 #include "shell/line_count_check.h"
 #include "shell/objects/editor_object.h"
 
@@ -16,18 +22,20 @@ enum class TextFunction { Options = 1, PageAtPoint, SyntaxOptions, ToggleInsertM
 
 bool CanCreateMacro() { return ActiveWindow() && !ActiveWindow()->document().header().object_document; }
 
-void SetTextFont(std::string_view description) {
-  Language().SetValue("Text", "Font", description);
-  MainWindow().ApplyTextOptions();
+void ChooseTextColor(std::string_view name) {
+  if (ActiveWindow() && ChooseColorSetting(&MainWindow(), "Text", SelectColorSetName(name))) {
+    MainWindow().ApplyTextOptions();
+  }
 }
 
-void ChooseTextColor(const CString& name) {
-  if (!ActiveWindow()) return;
-  const CString member = SelectColorSetName(name);
-  auto color = static_cast<COLORREF>(Language().Integer("Text", member));
-  if (CColorDialog(&MainWindow(), color, CC_RGBINIT).DoModal() != IDOK) return;
-  Language().SetValue("Text", member, color);
-  MainWindow().ApplyTextOptions();
+void AskForLine(const CTextWindow& window) {
+  static int last_line = 1;
+  std::optional<PagePlace> file;
+  // The dialog gives the focus back as it goes, which must not take it from the window of the line.
+  if (CGoToLineDialog dialog(&MainWindow(), window.page(), last_line); dialog.DoModal() == IDOK)
+    file = dialog.file_page();
+  CTextWindow* root_window = file ? window.document().root(file->root).handle().GetTextWindow() : nullptr;
+  if (root_window) root_window->page_ops().GoToLine(file->page, last_line);
 }
 
 class CSysText final : public CEditorObject {
@@ -65,19 +73,36 @@ class CSysText final : public CEditorObject {
         .Information(CResString(IDS_CANNOT_FIND).Substitute(MainWindow().find_params().text));
   }
 
+  template <SearchDialog kKind, typename Dialog>
+  void OpenSearchDialog() {
+    if (!ActiveWindow()) return;
+    if (const CDialog* open = MainWindow().search_dialog(kKind)) {
+      SetActiveWindow(open->handle());
+    } else {
+      ActiveWindow()->ScrollToCaret();
+      MainWindow().OpenSearchDialog(kKind, std::make_unique<Dialog>(MainWindow()));
+    }
+  }
+
   void GoToLine() {
-    if (ActiveWindow() && IntegerArgument(0) != 0) ActiveWindow()->page_ops().GoToLine(0, IntegerArgument(0));
+    if (!ActiveWindow()) return;
+    if (IntegerArgument(0) == 0) return AskForLine(*ActiveWindow());
+    ActiveWindow()->page_ops().GoToLine(0, IntegerArgument(0));
+  }
+
+  void CreateMacro() {
+    if (CanCreateMacro() && !ActiveWindow()->caret().InTagName())
+      CNewMacroDialog(&MainWindow(), *ActiveWindow()).DoModal();
   }
 
   void ChooseFont() {
-    if (!ActiveWindow()) return;
-    CFontDialog dialog(&MainWindow(), &MainWindow().text_font(), nullptr,
-                       CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_FIXEDPITCHONLY | CF_FORCEFONTEXIST);
-    if (dialog.DoModal() == IDOK) SetTextFont(DescribeFont(dialog.log_font(), dialog.point_size()));
+    if (ActiveWindow() && CTextFontDialog(&MainWindow()).DoModal() == IDOK) MainWindow().ApplyTextOptions();
   }
 
   void LoadDosFont() {
-    if (ActiveWindow()) SetTextFont("Dos");
+    if (!ActiveWindow()) return;
+    Language().SetValue("Text", "Font", "Dos");
+    MainWindow().ApplyTextOptions();
   }
 
   void ChooseColor() { ChooseTextColor("TextColor"); }
@@ -86,7 +111,10 @@ class CSysText final : public CEditorObject {
   void FunctionIndex() {
     switch (TextFunction{IntegerArgument(0)}) {
       case TextFunction::Options:
+        CTextOptionsDialog(&GetWindowArgument(1)).DoModal();
+        break;
       case TextFunction::SyntaxOptions:
+        CSyntaxDialog(&GetWindowArgument(1)).DoModal();
         break;
       case TextFunction::PageAtPoint:
         PageAtPoint({IntegerArgument(1), IntegerArgument(2)});
@@ -107,7 +135,7 @@ class CSysText final : public CEditorObject {
 };
 
 const BuiltIn kTextMethods[] = {
-    {"SearchString", 1, HasTextWindow},
+    {"SearchString", 1, &CSysText::OpenSearchDialog<SearchDialog::Find, CFindDialog>, HasTextWindow},
     {"SearchLastString", 2, &CSysText::SearchLastString, HasTextWindow},
     {"DeleteLine", 3, &CSysText::Edit<&CTextEditor::DeleteLine>, HasTextWindow},
     {"Enter", 4, &CSysText::Edit<&CTextEditor::Enter>, HasTextWindow},
@@ -144,11 +172,11 @@ const BuiltIn kTextMethods[] = {
     {"PreviousWord", 35, &CSysText::Move<&CCaretMotion::PreviousWord>, HasTextWindow},
     {"ScrollUp", 36, HasTextWindow},
     {"ScrollDown", 37, HasTextWindow},
-    {"CreateMacro", 38, CanCreateMacro},
+    {"CreateMacro", 38, &CSysText::CreateMacro, CanCreateMacro},
     {"ConvertTo7BitHTML", 39, HasTextWindow},
     {"ConvertFrom7BitHTML", 40, HasTextWindow},
     {"FunctionIndex", 41, &CSysText::FunctionIndex, HasTextWindow},
-    {"Replace", 42, HasTextWindow},
+    {"Replace", 42, &CSysText::OpenSearchDialog<SearchDialog::Replace, CReplaceDialog>, HasTextWindow},
 };
 
 }  // namespace
