@@ -48,9 +48,9 @@ void AddRoot(CDocumentFile& file, const SourceRoot& source, std::span<const CStr
 
 }  // namespace
 
-std::optional<SourceError> MakeDocument(std::string_view source, std::string_view path) {
+std::optional<SourceError> MakeDocument(std::string_view source, std::string_view path, std::string_view folder) {
   SourceDocument document;
-  if (std::optional<SourceError> error = ParseSource(source, document)) return error;
+  if (std::optional<SourceError> error = ParseSource(source, folder, document)) return error;
 
   CDocumentFile file;
   file.header() = document.header;

@@ -11,5 +11,7 @@ struct SourceError {
   CString message;
 };
 
-// Writes the file, the same bytes every time, or returns the first mistake and writes nothing.
-[[nodiscard]] std::optional<SourceError> MakeDocument(std::string_view source, std::string_view path);
+// Writes the file, the same bytes every time, or returns the first mistake and writes nothing. Included files
+// are looked for in `folder`, which ends in its separator.
+[[nodiscard]] std::optional<SourceError> MakeDocument(std::string_view source, std::string_view path,
+                                                      std::string_view folder = {});

@@ -9,8 +9,11 @@ int main(int argc, char** argv) {
     std::fputs("usage: make_document input.txt output\n", stderr);
     return EXIT_FAILURE;
   }
-  const std::optional<CString> source = ReadWholeFile(argv[1]);
-  const std::optional<SourceError> error = source ? MakeDocument(*source, argv[2]) : SourceError{0, "cannot be read"};
+  const std::string_view input = argv[1];
+  const std::string_view folder = input.substr(0, input.find_last_of("/\\") + 1);
+  const std::optional<CString> source = ReadWholeFile(input);
+  const std::optional<SourceError> error =
+      source ? MakeDocument(*source, argv[2], folder) : SourceError{0, "cannot be read"};
   if (!error) return EXIT_SUCCESS;
   const CString line = error->line > 0 ? CString::Format(":%d", error->line) : CString();
   std::fprintf(stderr, "%s%s: %s\n", argv[1], line.c_str(), error->message.c_str());

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/container/root_record.h"
+#include "krel/core/file_system.h"
 #include "tools/make_document/shortcut_names.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool IsDirective(std::string_view content) {
 // Whatever returns false has found a mistake, and has set the message.
 class CSourceParser {
  public:
-  explicit CSourceParser(SourceDocument& document) : document_(document) {}
+  CSourceParser(std::string_view folder, SourceDocument& document) : folder_(folder), document_(document) {}
 
   std::optional<SourceError> Parse(std::string_view source);
 
@@ -59,7 +60,9 @@ class CSourceParser {
     int margin;  // the column at which its text stands
   };
 
+  std::optional<SourceError> ParseLines(std::string_view source, std::string_view indentation);
   bool ParseLine(std::string_view line);
+  bool Include(std::string_view name, std::string_view indentation);
   bool ParseHeaderDirective(std::string_view name, std::string_view text);
   bool BeginRoot(bool is_object, std::string_view heading, int margin);
   bool BeginSubPage(std::string_view name, std::string_view heading, int margin);
@@ -77,19 +80,26 @@ class CSourceParser {
   SourceRoot& root() { return document_.roots.back(); }
   SourcePage& page() { return root().pages[open_pages_.back().index]; }
 
+  CString folder_;
   SourceDocument& document_;
+  bool including_ = false;
   std::vector<OpenPage> open_pages_;  // from the root's first page inwards
   int blank_lines_ = 0;               // held back until it is known which page they belong to
   CString message_;
 };
 
 std::optional<SourceError> CSourceParser::Parse(std::string_view source) {
+  std::optional<SourceError> error = ParseLines(source, {});
+  if (!error) EndRoot();
+  return error;
+}
+
+std::optional<SourceError> CSourceParser::ParseLines(std::string_view source, std::string_view indentation) {
   for (int number = 1; !source.empty(); ++number) {
     std::string_view line = TakeUntil(source, '\n');
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!ParseLine(line)) return SourceError{number, message_};
+    if (!ParseLine(CString::Concat(indentation, line))) return SourceError{number, message_};
   }
-  EndRoot();
   return std::nullopt;
 }
 
@@ -101,6 +111,7 @@ bool CSourceParser::ParseLine(std::string_view line) {
   const int indent = static_cast<int>(line.find_first_not_of(' '));
   const std::string_view name = content.view().substr(0, content.view().find_first_of(" \t:"));
   const CString rest = Clip(content.view().substr(name.size()));
+  if (name == "@include") return Include(rest, line.substr(0, indent));
   if (name == "@root" || name == "@object") return BeginRoot(name == "@object", rest, indent);
   if (open_pages_.empty()) return ParseHeaderDirective(name, rest);
 
@@ -115,6 +126,16 @@ bool CSourceParser::ParseLine(std::string_view line) {
   root().text += line.substr(margin, content_start - margin);
   return IsDirective(content) ? BeginSubPage(name, rest, indent + kPageIndent)
                               : AddTextLine(line.substr(content_start));
+}
+
+bool CSourceParser::Include(std::string_view name, std::string_view indentation) {
+  if (including_) return Fail("an included file cannot include another");
+  const std::optional<CString> source = ReadWholeFile(folder_ + name);
+  if (!source) return Fail(CString("cannot read ") + name);
+  including_ = true;
+  const std::optional<SourceError> error = ParseLines(*source, indentation);
+  including_ = false;
+  return !error || Fail(CString(name) + CString::Format(":%d: ", error->line) + error->message);
 }
 
 bool CSourceParser::ParseHeaderDirective(std::string_view name, std::string_view text) {
@@ -259,6 +280,6 @@ bool CSourceParser::Fail(std::string_view message) {
 
 }  // namespace
 
-std::optional<SourceError> ParseSource(std::string_view source, SourceDocument& document) {
-  return CSourceParser(document).Parse(source);
+std::optional<SourceError> ParseSource(std::string_view source, std::string_view folder, SourceDocument& document) {
+  return CSourceParser(folder, document).Parse(source);
 }

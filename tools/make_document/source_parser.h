@@ -26,4 +26,4 @@ struct SourceDocument {
 };
 
 // Fills `document`, or returns the first mistake.
-std::optional<SourceError> ParseSource(std::string_view source, SourceDocument& document);
+std::optional<SourceError> ParseSource(std::string_view source, std::string_view folder, SourceDocument& document);
