@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
 #include "krel/win32.h"
 
 // After the rest of Windows, which it needs.
@@ -29,17 +32,37 @@ constexpr char kDescription[] = R"(*PPD-Adobe: "4.3"
 // The system's records take texts that are not const, but only read them.
 char* Writable(const char* text) { return const_cast<char*>(text); }
 
-void RemovePrinter() {
+void RemovePrinter(const CString& name) {
   HANDLE printer = nullptr;
-  if (!OpenPrinterA(Writable(CFilePrinter::kName), &printer, nullptr)) return;
+  if (!OpenPrinterA(Writable(name.c_str()), &printer, nullptr)) return;
   DeletePrinter(printer);
   ClosePrinter(printer);
 }
 
+// The driver shows every character by the name of its glyph. One that is not listed stays a name, in braces.
+CString CharacterOf(const std::string& glyph) {
+  static const std::map<std::string, const char*> kCharacters = {
+      {"zero", "0"},    {"one", "1"},        {"two", "2"},       {"three", "3"},       {"four", "4"},
+      {"five", "5"},    {"six", "6"},        {"seven", "7"},     {"eight", "8"},       {"nine", "9"},
+      {"space", " "},   {"uni00A0", " "},    {"period", "."},    {"colon", ":"},       {"less", "<"},
+      {"greater", ">"}, {"backslash", "\\"}, {"ampersand", "&"}, {"bracketleft", "["}, {"bracketright", "]"}};
+  if (glyph.size() == 1) return glyph;
+  return kCharacters.contains(glyph) ? kCharacters.at(glyph) : "{" + glyph + "}";
+}
+
 }  // namespace
 
-CFilePrinter::CFilePrinter() {
-  RemovePrinter();  // a test that crashed may have left it
+std::vector<CString> TextsOf(const std::vector<PrintedSheet>& sheets) {
+  std::vector<CString> texts;
+  for (const PrintedSheet& sheet : sheets) {
+    CString& joined = texts.emplace_back();
+    for (const PrintedText& piece : sheet) joined += joined.empty() ? piece.text : "|" + piece.text;
+  }
+  return texts;
+}
+
+CFilePrinter::CFilePrinter(std::string_view name) : name_(name) {
+  RemovePrinter(name_);  // a test that crashed may have left it
 
   CString description = folder_.Write("file_printer.ppd", kDescription);
   DRIVER_INFO_3A driver = {};
@@ -53,14 +76,42 @@ CFilePrinter::CFilePrinter() {
 
   CString port = folder_.Path(kOutputName);
   PRINTER_INFO_2A printer = {};
-  printer.pPrinterName = printer.pDriverName = Writable(kName);
+  printer.pPrinterName = name_.data();
+  printer.pDriverName = Writable(kName);
   printer.pPortName = port.data();
   printer.pPrintProcessor = Writable("WinPrint");
   printer.pDatatype = Writable("RAW");
   EXPECT_TRUE(ClosePrinter(AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer))));
-  EXPECT_TRUE(SetDefaultPrinterA(kName));
+  EXPECT_TRUE(SetDefaultPrinterA(name_.c_str()));
 }
 
-CFilePrinter::~CFilePrinter() { RemovePrinter(); }
+CFilePrinter::~CFilePrinter() { RemovePrinter(name_); }
 
 CString CFilePrinter::Output() const { return folder_.Read(kOutputName); }
+
+std::vector<PrintedSheet> CFilePrinter::Sheets() const {
+  std::vector<PrintedSheet> sheets;
+  std::istringstream job(Output().str());
+  for (std::string line; std::getline(job, line);) {
+    if (line.starts_with("%%EOF")) {
+      for (PrintedSheet& sheet : sheets) std::erase_if(sheet, [](const auto& piece) { return piece.text.empty(); });
+      return sheets;
+    }
+    if (line.starts_with("%%Page:")) {
+      sheets.emplace_back();
+    } else if (line.ends_with(" moveto")) {
+      PrintedText& piece = sheets.back().emplace_back();
+      std::istringstream(line) >> piece.x >> piece.y;
+    } else if (line.ends_with(" glyphshow")) {
+      sheets.back().back().text += CharacterOf(line.substr(1, line.find(' ') - 1));
+    }
+  }
+  return {};
+}
+
+void CFilePrinter::ForgetJob() { std::filesystem::remove(folder_.NativePath(kOutputName)); }
+
+void CFilePrinter::Break() {
+  ForgetJob();
+  std::filesystem::create_directory(folder_.NativePath(kOutputName));
+}
