@@ -19,6 +19,15 @@ bool CDocument::HasPage(PagePlace place) const {
   return place.root >= 0 && place.root < root_count() && place.page >= 0 && place.page < root(place.root).page_count();
 }
 
+void CDocument::SetFileName(const CString& name, HeaderName header_name) {
+  const CString old_folder = folder();
+  CDocumentFile::SetFileName(name, header_name);
+  if (folder().EqualsNoCase(old_folder)) return;
+  ForEachPage([](CPage& each) {
+    if (!IsAbsolutePath(each.linked_file)) each.file_time = 0;
+  });
+}
+
 CString CDocument::GetDisplayName() const { return WithTitle(file_name(), header().title); }
 
 CString CDocument::GetFullDisplayName() const { return WithTitle(full_name(), header().title); }

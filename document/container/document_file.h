@@ -76,7 +76,7 @@ class CDocumentFile {
   bool Close();
 
   enum class HeaderName { Keep, Set };
-  void SetFileName(const CString& name, HeaderName header_name);
+  virtual void SetFileName(const CString& name, HeaderName header_name);
   const CString& folder() const { return folder_; }  // with its last separator
   const CString& file_name() const { return file_name_; }
   const CString& full_name() const { return full_name_; }

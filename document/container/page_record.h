@@ -58,7 +58,11 @@ struct PageFields : PageUserFields {
   CString linked_file;     // relative to the document's folder; empty when there is none
   uint8_t language = kLanguageByExtension;
 
-  PageKind kind() const { return static_cast<PageKind>(flags & kPageKindMask); }
+  // A file or a block may hold bits that name no kind; they count as text.
+  PageKind kind() const {
+    const auto stored = static_cast<PageKind>(flags & kPageKindMask);
+    return stored <= PageKind::MacroFunction ? stored : PageKind::Text;
+  }
   void set_kind(PageKind kind) { flags = static_cast<uint8_t>((flags & ~kPageKindMask) | static_cast<uint8_t>(kind)); }
   bool calls_macro() const { return (flags & (kPageCallsMacro | kPageCallsVariable)) != 0; }
 };

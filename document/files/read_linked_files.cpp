@@ -97,6 +97,12 @@ bool TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, const st
   return taken;
 }
 
+// A page that has just been bound to a file has nothing to update. Were it given the file's time, the next save would
+// overwrite the file without a question.
+bool FollowsItsFile(const CPage& page) {
+  return page.handle().HasLinkedFile() && (page.file_time != 0 || !page.modified);
+}
+
 // False when the file is to be offered again.
 bool TakeBackFile(CPage& page) {
   if (page.root().IsFolded() || page.document().IsSingleSmallPage()) {
@@ -132,7 +138,8 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   if (!contents) return UpdateResult::Failed;
 
   const auto syntax = IsFolded() ? FoldSyntax(index) : std::nullopt;
-  const auto pieces = syntax ? syntax->Split(contents->text) : std::vector{FoldPiece{contents->text, FoldStep::End, {}}};
+  const auto pieces =
+      syntax ? syntax->Split(contents->text) : std::vector{FoldPiece{contents->text, FoldStep::End, {}}};
   const auto segments = LayOutFile(*this, index);
   if (!std::ranges::equal(segments, pieces, {}, &FileSegment::then, &FoldPiece::then)) {
     document_host().Report(Problem::StructureChanged, file_page.linked_file);
@@ -146,7 +153,7 @@ bool CDocument::CheckLinkedFiles() {
   bool update_all = false;
   bool changed = false;
   const auto cancels_at = [&](CPage& each) {
-    const auto file = each.handle().HasLinkedFile() ? GetFileInfo(each.LinkedPath()) : std::nullopt;
+    const auto file = FollowsItsFile(each) ? GetFileInfo(each.LinkedPath()) : std::nullopt;
     if (!file || file->is_folder) return false;
     if (file->time > each.file_time) {
       const Answer answer =

@@ -1,0 +1,217 @@
+// Loading and saving, above all when it goes wrong.
+#include "document/files/paths.h"
+#include "document/files/save_rollback.h"
+#include "tests/document/container_fixture.h"
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Files : public CDocumentFixture {
+ protected:
+  // Two saved files, "a.c" and "b.c", that have both been edited since.
+  void EditTwoFiles() {
+    AddRoot("{A:a{Sub:s}}{B:b}");
+    document_->header().set_fold_marks(false);
+    Page("A").linked_file = "a.c";
+    Page("B").linked_file = "b.c";
+    Save();
+    Type("Sub", "+");
+    Type("B", "+");
+  }
+
+  std::string BothFiles() const { return (folder_.Read("a.c") + '|' + folder_.Read("b.c")).str(); }
+};
+
+TEST(Paths, AreJoinedToAndTakenFromAFolder) {
+  const char* const joined[][2] = {
+      {"a", "C:\\d\\a"}, {" \\s\\a.c", "C:\\d\\s\\a.c"}, {"E:a.c", "E:a.c"}, {"\\\\s\\t\\a", "\\\\s\\t\\a"}, {"", ""}};
+  for (const auto& [path, absolute] : joined) EXPECT_EQ(MakeAbsolutePath(path, "C:\\d\\"), absolute);
+
+  const char* const relative[][3] = {
+      {"C:\\A\\x.c", "c:\\a\\", "x.c"},
+      {"C:\\a\\b\\c\\x.c", "C:\\a\\bd\\", "..\\b\\c\\x.c"},
+      {"C:\\x.c", "C:\\d\\e\\", "..\\..\\x.c"},
+      {"D:\\a\\x.c", "C:\\a\\", "D:\\a\\x.c"},
+      {"\\\\s\\one\\a\\x.c", "\\\\s\\one\\b\\", "..\\a\\x.c"},
+      {"\\\\s\\one\\x.c", "\\\\s\\two\\", "\\\\s\\one\\x.c"},
+  };
+  for (const auto& [file, base, name] : relative) EXPECT_EQ(MakeRelativeFileName(file, base), name);
+}
+
+TEST_F(Files, APlainFileKeepsEveryByte) {
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += static_cast<char>(i * 7);
+  folder_.Write("a.bin", bytes);
+  ASSERT_EQ(Load("a.bin"), LoadResult::TextFile);
+  EXPECT_TRUE(document_->IsSingleSmallPage());
+  Type("a.bin", "+");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_TRUE(folder_.Read("a.bin") == '+' + bytes);
+  EXPECT_FALSE(document_->handle().NeedsSaving());
+}
+
+TEST_F(Files, LoadingSaysWhatItFound) {
+  const std::string good = SampleContainer().Bytes();
+  const struct {
+    std::string bytes;
+    LoadResult result;
+  } cases[] = {{good, LoadResult::Container},
+               {"", LoadResult::TextFile},
+               {good.substr(0, good.size() - 1), LoadResult::CannotLoad},
+               {"X" + good.substr(1), LoadResult::CannotLoad},
+               {"QVANECR" + good.substr(7), LoadResult::Unfinished},
+               {SampleContainer{.version = 101}.Bytes(), LoadResult::NewerVersion}};
+  for (const auto& [bytes, result] : cases) {
+    folder_.Write("a.qv", bytes);
+    EXPECT_EQ(Load("a.qv"), result);
+  }
+  EXPECT_EQ(Load("missing.c"), LoadResult::CannotLoad);
+  std::filesystem::resize_file(folder_.NativePath("a.qv"), 0);
+  std::filesystem::resize_file(folder_.NativePath("a.qv"), kMaxTextLength + 1);
+  EXPECT_EQ(Load("a.qv"), LoadResult::CannotLoad);
+}
+
+TEST_F(Files, TheOlderFormatTakesAllOfItsTextFile) {
+  folder_.Write("old.qv", OldFormatSample());
+  folder_.Write("old.txt", "too short");
+  host_.answers = {Answer::Yes, Answer::Cancel};
+  ASSERT_EQ(Load("old.qv"), LoadResult::Container);
+  EXPECT_THAT(host_.questions, ElementsAre(Question::RetryOpen, Question::RetryOpen));
+  EXPECT_EQ(document_->root_count(), 0);
+
+  const std::string text = std::string(40, 'x') + "added later";
+  folder_.Write("old.txt", text);
+  ASSERT_EQ(Load("old.qv"), LoadResult::Container);
+  const std::string outline = Outline();
+  EXPECT_EQ(document_->page({}).GetText(), text);
+  ASSERT_TRUE(WriteContainer(*document_));
+  folder_.Write("old.txt", "");
+  ASSERT_EQ(Load("old.qv"), LoadResult::Container);
+  EXPECT_EQ(Outline(), outline);
+}
+
+TEST_F(Files, APageKnowsHowItStandsToItsFile) {
+  AddRoot("{Sub:}{Own:}").page(0).linked_file = "a.c";
+  Page("Own").linked_file = "own.c";
+  const CPageHandle page = Page("root").handle();
+  EXPECT_EQ(page.CompareFileTime(), FileState::Missing);
+  Type("Sub", "x");
+  EXPECT_EQ(page.CompareFileTime(), FileState::MissingAndPageChanged);
+  Save();
+  Type("Own", "x");
+  EXPECT_EQ(page.CompareFileTime(), FileState::InStep);
+  WriteOutside("a.c", "");
+  EXPECT_EQ(page.CompareFileTime(), FileState::FileChanged);
+  Type("Sub", "x");
+  EXPECT_EQ(page.CompareFileTime(), FileState::BothChanged);
+}
+
+TEST_F(Files, AFileThatCannotBeWrittenStaysWholeAndItsPagesModified) {
+  EditTwoFiles();
+  folder_.SetReadOnly("a.c", true);
+  host_.answers = {Answer::Yes, Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Failed);
+  EXPECT_THAT(host_.questions, ElementsAre(Question::RetrySave, Question::RetrySave));
+  EXPECT_EQ(BothFiles(), "as|+b");
+  EXPECT_EQ(ModifiedPages(), "Sub ");
+  EXPECT_THAT(folder_.Names(), ElementsAre("a.c", "b.c", "doc.qv"));
+
+  folder_.SetReadOnly("a.c", false);
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+  EXPECT_FALSE(document_->handle().NeedsSaving());
+}
+
+TEST_F(Files, AFileChangedOutsideIsOverwrittenOnlyWithConsent) {
+  EditTwoFiles();
+  WriteOutside("a.c", "A");
+  WriteOutside("b.c", "B");
+  host_.answers = {Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Cancelled);
+  host_.answers = {Answer::No, Answer::Yes};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(BothFiles(), "A|+b");
+  EXPECT_EQ(ModifiedPages(), "Sub ");
+
+  WriteOutside("b.c", "B");
+  host_.answers = {Answer::All};
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+}
+
+TEST_F(Files, AFileThatThePageNeverReadIsNotOverwrittenUnasked) {
+  folder_.Write("precious.c", "precious");
+  AddRoot("{P:p}");
+  Page("P").Rename("precious.c", RenameFile::Yes);
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteFile));
+
+  host_.answers = {Answer::Yes};
+  ASSERT_TRUE(Page("precious.c").handle().AskLoadFile());
+  ASSERT_TRUE(Page("precious.c").handle().LoadFile());
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(Outline(), "{precious.c:precious}");
+}
+
+TEST_F(Files, SavingIntoAnotherFolderAsksAboutTheFilesThere) {
+  folder_.Write("other\\a.c", "older, and somebody else's");
+  EditTwoFiles();
+  document_->SetFileName(folder_.Path("other\\doc.qv"), CDocument::HeaderName::Set);
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(folder_.Read("other\\a.c"), "older, and somebody else's");
+  EXPECT_EQ(folder_.Read("other\\b.c"), "+b");
+}
+
+TEST_F(Files, TheCopyOfABoundPageLeavesTheFileToIt) {
+  EditTwoFiles();
+  document_->TransferPage({0, Page("B").IndexInRoot()}, {0, Page("A").IndexInRoot()}, Transfer::Copy);
+  Type("B", "copy");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "copy+ba+s|+b");
+}
+
+TEST_F(Files, AContainerThatCannotBeWrittenLeavesAllAsItWas) {
+  AddRoot("old");
+  Save();
+  const CString saved = folder_.Read("doc.qv");
+  Type("root", "new");
+  folder_.SetReadOnly("doc.qv", true);
+  EXPECT_FALSE(WriteContainer(*document_));
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::CannotSave));
+  EXPECT_EQ(folder_.Read("doc.qv"), saved);
+  EXPECT_THAT(folder_.Names(), ElementsAre("doc.qv"));
+  EXPECT_TRUE(document_->handle().NeedsSaving());
+}
+
+TEST_F(Files, AFailedSaveUnderANewNameIsTakenBack) {
+  EditTwoFiles();
+  MakeMacro("B");
+  {
+    const CSaveRollback rollback(*document_);
+    document_->SetFileName(folder_.Path("nowhere\\doc.qvo"), CDocument::HeaderName::Set);
+    document_->ClearLinks();
+    EXPECT_FALSE(WriteContainer(*document_));
+  }
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::CannotSave));
+  EXPECT_FALSE(document_->header().object_document);
+  EXPECT_TRUE(Page("B").IsMacro());
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+}
+
+TEST_F(Files, ATextFileLeadsToTheDocumentThatBindsIt) {
+  EditTwoFiles();
+  folder_.Write("broken.qv", "QVANE");
+  const auto binding = FindBindingDocument(folder_.Path("B.C"));
+  ASSERT_TRUE(binding);
+  EXPECT_EQ(binding->document_path, folder_.Path("doc.qv"));
+  EXPECT_EQ(binding->place, (PagePlace{0, 3}));
+  EXPECT_FALSE(FindBindingDocument(folder_.Path("c.c")));
+}
+
+}  // namespace

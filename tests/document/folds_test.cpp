@@ -1,0 +1,188 @@
+// Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
+#include "document/folds/fold_marks.h"
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+std::string WithLineEnd(std::string_view text, std::string_view line_end) {
+  std::string result;
+  for (const char byte : text) result += byte == '\n' ? line_end : std::string_view(&byte, 1);
+  return result;
+}
+
+class Folds : public CDocumentFixture {
+ protected:
+  // A saved document whose root is bound to "a.c".
+  void Bind(std::string_view outline) {
+    AddRoot(outline).page(0).linked_file = "a.c";
+    Save();
+  }
+
+  void ChangeOutside(std::string_view from, std::string_view to) {
+    std::string text = folder_.Read("a.c").str();
+    ASSERT_NE(text.find(from), std::string::npos) << text;
+    WriteOutside("a.c", text.replace(text.find(from), from.size(), to));
+  }
+
+  void Update() {
+    host_.answers = {Answer::Yes};
+    EXPECT_TRUE(document_->CheckLinkedFiles());
+  }
+};
+
+TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
+  const char source[] = "top\n  //{{{  Outer\none\n//{{{  Inner\ntwo//}}}  \n\n  //}}}  \n//{{{  \n//}}}  \nend";
+  for (const char* line_end : {"\r\n", "\n", "\r"}) {
+    folder_.Write("a.c", WithLineEnd(source, line_end));
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n{Inner:two}\n  }{:}end", line_end));
+    EXPECT_EQ(Page("Outer").line_count, 2);
+    EXPECT_FALSE(document_->handle().NeedsSaving());
+
+    Type("Inner", "");
+    folder_.Write("a.c", "");
+    folder_.ShiftTime("a.c", -10);
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read("a.c"), WithLineEnd(source, line_end));
+
+    ChangeOutside("two", "2");
+    Update();
+    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n{Inner:2}\n  }{:}end", line_end));
+  }
+}
+
+TEST_F(Folds, OnlyPairedMarksBecomePages) {
+  const char* const cases[][3] = {
+      {"a.c", "//}}}\n//{{{ A\n//{{{ B\nb\n//}}}\n", "//}}}\n//{{{ A\n{B:b\n}"},
+      {"a.c", "//{{{ A //}}}\na\n//}}} //{{{\nb", "{A //}}}:a\n}b"},
+      {"a.c", "//{{{A\n//}}}", "{A:}"},
+      {"a.htm", "<!--{{{  Head-->\nh\n<!--}}}  -->\n", "{Head:h\n}"},
+      {"a.htm", "<!--{{{ x\n<!--}}}\n", "{:}"},
+      {"a.txt", "//{{{ A\n//}}}\n", "//{{{ A\n//}}}\n"},
+  };
+  for (const auto& [name, source, outline] : cases) {
+    folder_.Write(name, source);
+    Load(name, Explode::Yes);
+    EXPECT_EQ(Outline(), outline);
+  }
+}
+
+TEST(FoldMarkPrefix, DependsOnTheExtensionWithoutACommonOne) {
+  EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */"}, ".c"), "#");
+  EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, ".c"), "/* */");
+  for (const char* extension : {"", ".CPP", ".hpp"}) EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, extension), "//");
+}
+
+TEST_F(Folds, AFileHoldsOnlyThePagesThatBelongToIt) {
+  AddRoot("a{In:b}{Own:c{Sub:d}}{Off:e{Below:f}}{M:g}h");
+  Page("root").linked_file = "a.c";
+  Page("Own").linked_file = "new\\folder\\own.htm";
+  Page("Off").flags = kPageDisabled;
+  MakeMacro("M");
+  Save();
+  EXPECT_EQ(folder_.Read("a.c"), "a//{{{  In\r\nb//}}}  \r\nh");
+  EXPECT_EQ(folder_.Read("new\\folder\\own.htm"), "c<!--{{{  Sub-->\r\nd<!--}}}  -->\r\n");
+
+  document_->header().set_fold_marks(false);
+  document_->MarkTitledPagesChanged();
+  Save();
+  EXPECT_EQ(folder_.Read("a.c"), "abh");
+  EXPECT_EQ(folder_.Read("new\\folder\\own.htm"), "cd");
+}
+
+TEST_F(Folds, AnOutsideChangeKeepsThePagesThatTheFileKnowsNothingOf) {
+  const char* const cases[][3] = {
+      {"one", "1", "1\n{Off:x}two\n{Own:y}three\n"},
+      {"two", "2\n2", "one\n{Off:x}2\n2\n{Own:y}three\n"},
+      {"e\ntwo\nth", "-", "on-{Off:x}{Own:y}ree\n"},
+      {"one\ntwo\nthree\n", "", "{Off:x}{Own:y}"},
+  };
+  for (const auto& [from, to, outline] : cases) {
+    CRoot& root = AddRoot("one\n{Off:x}two\n{Own:y}three\n");
+    root.page(0).linked_file = "a.c";
+    root.page(1).flags = kPageDisabled;
+    root.page(2).linked_file = "own.c";
+    folder_.Write("a.c", "one\ntwo\nthree\n");
+    ChangeOutside(from, to);
+    EXPECT_EQ(root.UpdateFromFile(0), UpdateResult::Updated);
+    EXPECT_EQ(OutlineOf(root), outline);
+    EXPECT_FALSE(root.RepairLineCount(0));
+  }
+}
+
+TEST_F(Folds, AnotherStructureIsRefusedAndWrittenOver) {
+  Bind("a\n{P:b\n}{Q:c\n}");
+  const CString written = folder_.Read("a.c");
+  const char* const sources[] = {
+      "a\n//{{{  P\nb\n//}}}\n",
+      "//{{{\n//}}}\n//{{{\n//}}}\n//{{{\n//}}}\n",
+      "//{{{  P\n//{{{  Q\n//}}}\n//}}}\n",
+  };
+  for (const char* source : sources) {
+    WriteOutside("a.c", source);
+    Update();
+    EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::StructureChanged));
+    EXPECT_EQ(Outline(), "a\n{P:b\n}{Q:c\n}");
+    Save();
+    EXPECT_EQ(folder_.Read("a.c"), written);
+  }
+}
+
+TEST_F(Folds, AnOutsideChangeToACallGoesIntoItsMacro) {
+  AddRoot("{Flat:f}{Deep:d{Sub:s}}", "macros");
+  MakeMacro("Flat");
+  MakeMacro("Deep");
+  Bind("{flat:}{deep:}{$TextFileName:}{FLAT:}");
+  WriteOutside("a.c", "//{{{\nF//}}}\n//{{{\nD//}}}\n//{{{\nT//}}}\n//{{{\nf//}}}\n");
+  Update();
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::MacroNotUpdated));
+  EXPECT_EQ(Outline(0), "{Flat:F}{Deep:d{Sub:s}}");
+  Save();
+  EXPECT_EQ(Outline(1), "{flat:F}{deep:D}{$TextFileName:a.c}{FLAT:F}");
+}
+
+TEST_F(Folds, TheUserDecidesOnEachChangedFile) {
+  AddRoot("{A:a}{B:b}{C:c}");
+  for (const char* title : {"A", "B", "C"}) Page(title).linked_file = CString(title) + ".c";
+  Save();
+  for (const char* name : {"A.c", "B.c", "C.c"}) WriteOutside(name, "new");
+
+  host_.answers = {Answer::No, Answer::Cancel};
+  EXPECT_FALSE(document_->CheckLinkedFiles());
+  EXPECT_EQ(Outline(), "{A:a}{B:b}{C:c}");
+  host_.answers = {Answer::All};
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  EXPECT_EQ(Outline(), "{A:a}{B:new}{C:new}");
+  EXPECT_TRUE(document_->modified());
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+}
+
+TEST_F(Folds, WithoutMarksOnlyALoneTextFileIsUpdated) {
+  document_->header().set_fold_marks(false);
+  Bind("old");
+  ChangeOutside("old", "new");
+  Update();
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::FilesNotFolded));
+  EXPECT_EQ(Outline(), "old");
+
+  Load("a.c");
+  ChangeOutside("new", "newer");
+  Update();
+  EXPECT_EQ(Outline(), "newer");
+}
+
+TEST_F(Folds, AFileThatCannotBeReadIsOfferedAgain) {
+  Bind("old");
+  WriteOutside("a.c", "");
+  std::filesystem::resize_file(folder_.NativePath("a.c"), kMaxTextLength + 1);
+  folder_.ShiftTime("a.c", 10);
+  Update();
+  EXPECT_FALSE(Page("root").handle().LoadFile());
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::CannotLoad, Problem::CannotLoad));
+  EXPECT_EQ(Outline(), "old");
+  EXPECT_EQ(Page("root").handle().CompareFileTime(), FileState::FileChanged);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include "tests/document/document_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Macros : public CDocumentFixture {
+ protected:
+  bool Calls(std::string_view title) const { return Page(title).handle().IsLinkPage(); }
+};
+
+TEST_F(Macros, CallersGetTheTextWhenEitherSideWasEdited) {
+  AddRoot("{init(3):stale{Sub:s}}{Initial:i}");
+  AddRoot("{INIT:a\n{Part:b}}", "macros");
+  MakeMacro("INIT");
+  EXPECT_FALSE(Calls("INIT"));
+  Save();
+  EXPECT_EQ(Outline(), "{init(3):a\n b}{Initial:i}");
+  EXPECT_EQ(Page("init(3)").line_count, 1);
+
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  document_->handle().PropagateAllMacros();
+  EXPECT_EQ(ModifiedPages(), "");
+  Type("Part", "+");
+  Save();
+  EXPECT_EQ(Page("init(3)").GetText(), "a\n +b");
+  Type("init(3)", "by hand");
+  Save();
+  EXPECT_EQ(Page("init(3)").GetText(), "a\n +b");
+  Page("INIT").flags |= kPageDisabled;
+  Save();
+  EXPECT_EQ(Page("init(3)").GetText(), "");
+}
+
+TEST_F(Macros, AMacroIsWorkedOutForEachFileThatCallsIt) {
+  AddRoot("{A:{outer:}}{B:{outer:}}{Outer:<{inner:}>}{Inner:{$TextFileName:}}");
+  Page("A").linked_file = "a.txt";
+  Page("B").linked_file = "b.txt";
+  MakeMacro("Outer");
+  MakeMacro("Inner");
+  for (int save = 0; save < 2; ++save) {
+    Save();
+    EXPECT_EQ(folder_.Read("a.txt"), "<  a.txt>");
+    EXPECT_EQ(folder_.Read("b.txt"), "<  b.txt>");
+  }
+}
+
+TEST_F(Macros, ACircleIsBrokenAtItsLastCall) {
+  AddRoot("{a:}{A:1{b:}}{B:2{a(again):old}}");
+  MakeMacro("A");
+  MakeMacro("B");
+  Save();
+  EXPECT_EQ(Outline(), "{a:1 2 }{A:1{b:2 }}{B:2{Invalid:}}");
+}
+
+TEST_F(Macros, ACallerKeepsAMacroThatLiesInsideIt) {
+  AddRoot("{m:{M:only copy}}");
+  MakeMacro("M");
+  Save();
+  EXPECT_EQ(Outline(), "{m:{M:only copy}}");
+}
+
+TEST_F(Macros, ALongChainNeedsNoStack) {
+  constexpr int kLinks = 16000;
+  std::string outline = "{m0:}";
+  for (int i = 0; i < kLinks; ++i) outline += CString::Format("{M%i:{m%i:}}", i, i + 1).str();
+  AddRoot(outline);
+  document_->ForEachPage([](CPage& page) {
+    if (page.title[0] == 'M') page.flags = static_cast<uint8_t>(PageKind::Macro) | kPageDisabled;
+  });
+  MakeMacro("M0");
+  Type("m0", "stale");
+  Save();
+  EXPECT_EQ(Page("m0").GetText(), "");
+}
+
+TEST_F(Macros, CallersBecomePlainHoweverTheMacroGoes) {
+  const std::function<void()> removals[] = {
+      [this] { Page("Around").handle().Delete(Ask::No); },
+      [this] { Page("M").root().DissolvePage(Page("M").IndexInRoot()); },
+      [this] {
+        host_.answers = {Answer::Yes};
+        document_->handle().RemoveRoot(Page("M").root().IndexInFile());
+      },
+  };
+  AddRoot("{m:kept}");
+  for (const auto& remove : removals) {
+    AddRoot("{Around:{M:text}}", "macros");
+    MakeMacro("M");
+    ASSERT_TRUE(Calls("m"));
+    remove();
+    EXPECT_FALSE(Calls("m"));
+    Save();
+    EXPECT_EQ(Outline(), "{m:kept}");
+  }
+}
+
+TEST_F(Macros, CallersAreRenamedWithTheirMacroButNotRebound) {
+  AddRoot("{m(1):}{M:text}");
+  MakeMacro("M");
+  EXPECT_TRUE(Page("M").Rename("n.c", RenameFile::Yes));
+  EXPECT_EQ(Outline(), "{n.c:}{n.c:text}");
+  EXPECT_TRUE(document_->page({0, 1}).handle().IsLinkPage());
+  EXPECT_EQ(document_->page({0, 1}).linked_file, "");
+
+  EXPECT_FALSE(Page("root").Rename("N.C", RenameFile::No));
+  EXPECT_FALSE(Page("root").Rename("$date", RenameFile::No));
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::CannotRename, Problem::CannotRename));
+}
+
+TEST_F(Macros, ANameIsFreeUnlessACallWouldCostText) {
+  AddRoot("{Plain:}{Bound:}{Nest:{nest(1):}}{M:}{m:}");
+  Page("Bound").linked_file = "b.c";
+  MakeMacro("M");
+  const CDocumentHandle document = document_->handle();
+  for (const char* name : {"New", "plain"}) EXPECT_TRUE(document.IsMacroNameUnique(name, nullptr)) << name;
+  for (const char* name : {"bound", "Nest", "m(x)", "$Link"}) {
+    EXPECT_FALSE(document.IsMacroNameUnique(name, nullptr)) << name;
+  }
+  EXPECT_TRUE(document.IsMacroNameUnique("M", &Page("M")));
+}
+
+TEST_F(Macros, VariablesExpandOrLeaveTheirPageAlone) {
+  const struct {
+    const char* file;
+    std::string title;
+    CString text;
+  } cases[] = {
+      {"a.htm", "$Link(img/logo.gif)", "\"img/logo.gif\""},
+      {"sub\\b.htm", "$link( /img/logo.gif, x)", "\"../img/logo.gif\""},
+      {"sub\\..\\c.htm", "$Link(sub/../d.htm)", "\"d.htm\""},
+      {"sub\\e.htm", "$TextFileName", "sub\\e.htm"},
+      {"", "$DocFileName", folder_.Path("doc.qv")},
+      {"f.htm", "$Link()", "old"},
+      {"", "$Link(x)", "old"},
+      {"", "$TextFileName()", "old"},
+      {"", "$FileCounter", "old"},
+  };
+  for (const auto& [file, title, text] : cases) AddRoot('{' + title + ":old}").page(0).linked_file = file;
+  AddRoot("{$Date:}");
+  document_->handle().PropagateAllMacros();
+  for (const auto& [file, title, text] : cases) EXPECT_EQ(Page(title).GetText(), text) << title;
+  EXPECT_THAT(Page("$Date").GetText().str(), testing::MatchesRegex("... ... .. ..:..:.. 2..."));
+}
+
+TEST_F(Macros, ACounterCountsOnlyInAFileThatIsOne) {
+  const char* const cases[][3] = {
+      {nullptr, "1", "1"},    {"", "1", "1"},
+      {"41", "42", "42"},     {"99\r\nbuilds", "100", "100\r\nbuilds"},
+      {"0x10", "17", "17  "}, {"int main();", "17", "int main();"},
+  };
+  AddRoot("{$FileCounter(count.txt):}");
+  for (const auto& [before, text, after] : cases) {
+    if (before) folder_.Write("count.txt", before);
+    Save();
+    EXPECT_EQ(document_->page({0, 1}).GetText(), text);
+    EXPECT_EQ(folder_.Read("count.txt"), after);
+  }
+}
+
+TEST_F(Macros, ALinkLeadsToItsMacroOrToThePageOfItsFile) {
+  AddRoot("{m:}{$Link(/sub/b.htm):}{$Link(none.htm):}");
+  AddRoot("{M:}{B:}", "other");
+  MakeMacro("M");
+  Page("B").linked_file = "SUB\\b.htm";
+  EXPECT_EQ(Page("m").handle().LinkTarget(), &Page("M"));
+  EXPECT_EQ(Page("$Link(/sub/b.htm)").handle().LinkTarget(), &Page("B"));
+  EXPECT_EQ(Page("$Link(none.htm)").handle().LinkTarget(), nullptr);
+}
+
+}  // namespace
