@@ -93,6 +93,5 @@ CString CPage::LinkedPath() const { return MakeAbsolutePath(linked_file, documen
 
 void CPage::RestartDisplay() {
   ShowFromTop();
-  starts_in_block = false;
   document_host().PageReloaded(*this);
 }

@@ -65,5 +65,4 @@ class CPage final : public CPageRecord {
   void RestartDisplay();
 
   bool modified = false;
-  bool starts_in_block = false;  // the text window's: the top row begins inside a block comment
 };

@@ -68,8 +68,6 @@ class CRoot final : public CRootRecord {
   // Takes the page's linked file back into the pages that it was written from. The user is told of a refusal.
   UpdateResult UpdateFromFile(int page);
 
-  // The lines of its text file before the shown page; kept by the active text frame.
-  int line_base = 0;
   // The untitled text of a document that was never saved.
   bool marked_new = false;
 

@@ -77,7 +77,7 @@ void TransferHeader(auto& stream, auto& header, HeaderCounts& counts) {
   stream.Short(counts.roots);
   stream.Short(header.current_root);
   stream.Long(counts.index_size);
-  stream.Long(header.reserved_long);
+  stream.Long(header.placement_scale);
   stream.Byte(header.reserved_flag);
   stream.Byte(header.texts_in_container);
   stream.Short(header.document_item_count);

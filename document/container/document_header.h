@@ -7,6 +7,7 @@
 #include "krel/core/string.h"
 
 constexpr int kFormatVersion = 100;
+constexpr int kDefaultPlacementScale = 10000;
 constexpr uint32_t kNever = 0xFFFFFFFF;
 
 // The bits of CDocumentHeader::options.
@@ -33,6 +34,7 @@ struct CDocumentHeader : HeaderUserFields {
   bool texts_in_container = true;  // otherwise a root's text is the linked file of its first page
   bool object_document = false;
   uint8_t options = 0;
+  uint32_t placement_scale = kDefaultPlacementScale;  // the screen's width or height in the window records
 
   CString file_name;  // without folder; empty in a document that has no container yet
   CString title;
@@ -45,7 +47,6 @@ struct CDocumentHeader : HeaderUserFields {
 
   // Carried from file to file.
   CString reserved_text;
-  uint32_t reserved_long = 10000;
   uint8_t reserved_flag = 1;
   uint8_t reserved_byte = 0;
   int document_item_count = 0;

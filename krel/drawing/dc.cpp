@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "krel/core/assertion.h"
 #include "krel/windows/window.h"
@@ -96,6 +97,11 @@ void CDC::TextOut(int x, int y, std::string_view text) { TextOutA(handle_, x, y,
 
 void CDC::ExtTextOut(int x, int y, std::string_view text, const RECT& clip) {
   ExtTextOutA(handle_, x, y, ETO_CLIPPED, &clip, text.data(), Length(text), nullptr);
+}
+
+void CDC::TextOutInCells(const RECT& box, std::string_view text, int pitch) {
+  const std::vector<int> advances(text.size(), pitch);
+  ExtTextOutA(handle_, box.left, box.top, ETO_OPAQUE | ETO_CLIPPED, &box, text.data(), Length(text), advances.data());
 }
 
 int CDC::DrawText(std::string_view text, RECT& rect, UINT format) {

@@ -40,6 +40,8 @@ class CDC {
   void TextOut(int x, int y, std::string_view text);
   // Clipped to `clip`.
   void ExtTextOut(int x, int y, std::string_view text, const RECT& clip);
+  // Fills `box` with the background colour and writes into it in the same step, each character `pitch` pixels on.
+  void TextOutInCells(const RECT& box, std::string_view text, int pitch);
   // Returns the height of the text. With DT_CALCRECT it changes `rect` instead of drawing.
   int DrawText(std::string_view text, RECT& rect, UINT format);
 

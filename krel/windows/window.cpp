@@ -88,6 +88,10 @@ void CWindow::FillWindowClass(WNDCLASSA& window_class) {
   window_class.lpszClassName = GetClassName();
 }
 
+void CWindow::RemoveBackground(WNDCLASSA& window_class) {
+  DeleteObject(std::exchange(window_class.hbrBackground, nullptr));
+}
+
 void CWindow::InitScroller() {
   if (!scroller_) return;
   scroller_->SetRangeX(scroller_->range_x(), true);

@@ -143,6 +143,8 @@ class CWindow {
   virtual void InitScroller();
   virtual void AfterCreate();
   virtual void RegisterAccelerators();
+  // For a window that paints every pixel itself.
+  static void RemoveBackground(WNDCLASSA& window_class);
   // Makes the system's window from creation(); null on failure.
   HWND CreateHandle(void* parameter);
 

@@ -30,6 +30,7 @@ class CCaretMotion {
   void TurnPage(int direction);
   void TrimLineBelowTop();
   void MoveToLine(int line);
+  int BeginLineMove();
   void MoveToOffset(std::optional<int> offset);
 
   CTextWindow& window_;

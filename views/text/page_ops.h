@@ -37,6 +37,8 @@ class CPageOps {
   int last_page() const { return last_page_; }
   // Takes that back: the text is its parent's again.
   void DeleteLastCreatedPage();
+  // Has the user name a page that is made of a range of the parent's text. Null when none was made.
+  CPage* AskForNewPage(int parent, TextRange range, std::string_view name);
   // Has the user name a new, empty page at an offset of the parent, then shows it and offers to load its file.
   void CreateEmptyPage(int parent, int offset, std::string_view name = {});
   // Puts a page that calls the macro of this title at the caret, in the place of the selection.
@@ -50,6 +52,7 @@ class CPageOps {
   bool UnindentBlock(int page, TextRange range);
 
  private:
+  bool SelectHitInDocument();
   bool MarkIfChanged(int page, bool changed);
 
   CTextWindow& window_;

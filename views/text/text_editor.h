@@ -49,15 +49,17 @@ class CTextEditor {
   void TrimTrailingBlanks();
 
  private:
-  void FillVirtualSpace();
-  bool Replace(TextRange range, std::string_view text);
-  bool Insert(std::string_view text);
+  bool FillVirtualSpace();
+  bool Insert(std::string_view text, int replaced = 0);
+  void Erase(TextRange range);
+  bool IsOnCharacter() const;
+  void Enclose(std::string_view before, std::string_view after);
   void DeleteSubPage(int page);
   void EditTagName(int from_caret, int removed, std::string_view inserted);
   CString Indentation() const;
   TextRange SelectedLines() const;
   void CreatePageOfSelection(std::string_view name);
-  void Finish();
+  void FinishAt(int offset);
 
   static inline bool insert_mode_ = true;
 

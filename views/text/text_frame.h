@@ -20,6 +20,9 @@ class CTextFrame final : public CWtxChild {
   // record without a size gets the next place of the cascade. Null when the work area is full.
   static CTextFrame* Open(CPageView& view, FrameState state = FrameState::AsRecorded);
 
+  // Where a further window on a root first appears.
+  static CBounds SmallBounds() { return CBounds::At(50, 50, 400, 300); }
+
   // For Open.
   CTextFrame(CPageView& view, FrameState state);
   ~CTextFrame() override;
@@ -28,7 +31,7 @@ class CTextFrame final : public CWtxChild {
 
   // Switches to the frame's document, when another is the active one.
   void Activate(bool on) override;
-  // Restore::Yes also brings a minimised frame back, and maximises one whose record says so.
+  // Restore::Yes also brings a minimised frame back.
   void ActivateAndRestore(Restore restore);
   // Destroys the frame and leaves the view record alone: for a root that is about to go.
   void Discard();
@@ -50,16 +53,16 @@ class CTextFrame final : public CWtxChild {
   LRESULT OnMove(const CWindowMessage& message) override;
   LRESULT OnSize(const CWindowMessage& message) override;
   LRESULT OnClose(const CWindowMessage& message) override;
-  LRESULT OnDestroy(const CWindowMessage& message) override;
   void OnChildDestroyed(CWindow& child) override;
 
   bool CreateTextWindow();
-  void ShowDocument();
+  void HideOtherDocuments();
+  bool IsComplete() const { return in_use_ && text_window_; }
   void ForwardMenuMessage(const CWindowMessage& message);
   LRESULT OnSystemCommand(const CWindowMessage& message);
 
   CPageView& view_;
   int icon_index_;
   std::unique_ptr<CTextWindow> text_window_;
-  bool in_use_ = false;  // from the end of Open until the frame begins to go
+  bool in_use_ = false;  // from the end of Open until the frame is discarded
 };

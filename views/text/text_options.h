@@ -1,4 +1,5 @@
-// The settings of the Text object that a window needs for every key, read once so that typing does not have to ask.
+// The settings of the Text object that a window needs for every key, read when all of it is painted so that typing
+// does not have to ask.
 #pragma once
 
 #include "document/text/root_text.h"

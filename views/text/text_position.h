@@ -41,6 +41,9 @@ class CTextPosition {
   void OnLayoutChanged() { caret_located_ = false; }
   void SetTabSize(int tab_size);
 
+  // Works out what edits have left open, and stores it in the page's record. All that follows does so itself.
+  void Settle();
+
   int first_visible();
   // The cell in the window's top left corner.
   TextCell origin();
@@ -68,7 +71,6 @@ class CTextPosition {
   CPage& page() const { return view_.root().page(view_.shown_page); }
   const CRootText& text() const { return view_.root().text(); }
 
-  void Settle();
   void Load();
   void Store();
   void MoveMark(Mark& mark, const TextChange& change) const;

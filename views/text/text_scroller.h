@@ -16,6 +16,10 @@ class CTextScroller final : public CScroller {
 
   // Brings the ranges and the thumbs into step with the window. Costs nothing when they are.
   void UpdateBars();
+  // Follows a move of the window's origin from where the bars stand, and has the window painted.
+  void MovePixels();
+  // Takes the settings of the Text object.
+  void ApplyOptions();
 
  private:
   CTextWindow& window_;

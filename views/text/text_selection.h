@@ -36,10 +36,9 @@ class CTextSelection {
  private:
   friend class CTextWindow;
 
+  bool anchored() const { return anchor_.has_value(); }
   void BeforeCaretMoves();
   void OnTextChanged(const TextChange& change);
-  // For another page: there is nothing left to repaint.
-  void Forget() { anchor_.reset(); }
   void AnchorAt(int offset);
 
   CTextWindow& window_;

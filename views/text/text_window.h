@@ -4,6 +4,7 @@
 // What a user can do is in its companions: motion(), editor(), selection() and page_ops().
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -60,7 +61,7 @@ class CTextWindow final : public CWindow, private CTextObserver {
   void ApplyOptions();
   // The view record names another page, or the page has another text: it is shown as its record says.
   void OnShownPageChanged();
-  // A title has changed. Captions and the tree follow once the user has stopped typing it.
+  // A title has changed. The tree follows once the user has stopped typing it.
   void OnPageRenamed();
 
   Caret caret() { return position_.caret(); }
@@ -89,8 +90,8 @@ class CTextWindow final : public CWindow, private CTextObserver {
   void ScrollTo(TextCell origin);
   void UpdateScrollRanges();
 
-  // Puts `text` in the place of a range without sub-pages, leaves the caret behind it, and repaints no more than has
-  // changed. False, after telling the user, when the root cannot hold it.
+  // Puts `text` in the place of a range without sub-pages, leaves the caret behind it and the page modified, and
+  // repaints no more than has changed. False, after telling the user, when the root cannot hold it.
   bool ReplaceText(TextRange range, std::string_view text);
 
   void InvalidateAll();
@@ -109,11 +110,24 @@ class CTextWindow final : public CWindow, private CTextObserver {
   const char* GetClassName() const override { return "TextWindowsClass"; }
 
  private:
+  static constexpr int kNameTimerId = 1;
+
+  // What the left button is doing. A click that has placed the caret becomes a drag when the mouse leaves its cell.
+  enum class MouseState { Idle, CaretPlaced, Held, Dragging };
+
+  // The lines that sub-pages put into the text file before the caret.
+  struct SubPageLines {
+    int next_child;  // of the shown page, from the caret on
+    int count;
+  };
+
+  friend class CPageOps;
   friend class CTextFrame;
   friend class CTextScroller;
   friend class CTextSelection;
 
   void FillWindowClass(WNDCLASSA& window_class) override;
+  void InitScroller() override;
   LRESULT OnMessage(const CWindowMessage& message) override;
   LRESULT OnCreate(const CWindowMessage& message) override;
   LRESULT OnDestroy(const CWindowMessage& message) override;
@@ -127,27 +141,39 @@ class CTextWindow final : public CWindow, private CTextObserver {
   CTextScroller& text_scroller() const;
   void ReadOptions();
   void MeasureFont();
+  void ShowPage(int page);
+  void StartAfresh();
   void OnNameTimer();
-  void OnActivated();
 
-  void OnKeyDown(const CWindowMessage& message);
+  // Input
+  LRESULT OnKeyDown(const CWindowMessage& message);
   void OnKeyUp(const CWindowMessage& message);
+  void FollowShiftKey(bool down);
   void OnChar(char character);
+  void ActivateFrame();
   void OnMouseMoved();
   void OnRightButtonDown(POINT point);
+  void RaiseMouseEvent(std::string_view method, std::initializer_list<int> arguments = {});
   void FollowMouse();
+  void EndMouseSelection();
   void SetMouseCursor();
   bool RunEditCommand(int command, const char* name);
 
+  // Caret and scrolling
   void OnSetFocus();
   void OnKillFocus(HWND next);
   void CreateSystemCaret();
+  void PlaceSystemCaret();
   RECT CaretShape() const;
   TextCell CellAt(POINT point);
   TextCell ClampIntoWindow(TextCell cell);
+  TextCell ClampToScrollRange(TextCell origin) const;
   void AfterCaretMoved(int from_line);
-  void Present();
+  int FileLinesElsewhere();
+  void ForgetFileLines();
 
+  // Painting
+  void Present();
   CLineFormatter FormatterAtTop();
   SyntaxState StateAfterRow(int row);
   void DrawRuns(CDC& dc, const CLineRuns& line, int row);
@@ -164,7 +190,9 @@ class CTextWindow final : public CWindow, private CTextObserver {
   TextOptions options_;
   SIZE cell_size_ = {1, 1};
   SIZE client_size_ = {};
+  // Both take a walk through the root to work out, and typing changes neither.
   std::optional<int> line_base_;  // the lines of the page's text file that come before the page
+  std::optional<SubPageLines> sub_page_lines_;
 
   // The whole window is waiting for its paint, and the bars, the caret and the status line with it. So thousands of
   // edits in a row cost one update of the screen.
@@ -173,6 +201,5 @@ class CTextWindow final : public CWindow, private CTextObserver {
   bool replacing_text_ = false;  // ReplaceText knows better what to repaint
   bool has_system_caret_ = false;
   bool accept_character_ = true;  // false after a key that a shortcut took
-  bool click_placed_caret_ = false;
-  bool selecting_by_mouse_ = false;
+  MouseState mouse_state_ = MouseState::Idle;
 };

@@ -1,0 +1,51 @@
+#include "views/text/text_scroller.h"
+
+#include "views/text/text_window.h"
+#include "views/views_host.h"
+
+CTextScroller::CTextScroller(CTextWindow& window) : CScroller(window, 1, 1, 0, 0), window_(window) {
+  set_always_scroll(false);
+}
+
+void CTextScroller::ApplyOptions() {
+  const auto is_on = [](std::string_view member) { return views_host().NumberSetting("Text", member) != 0; };
+  set_smooth(is_on("UseVideoCard"));
+  set_bars_enabled(is_on("XScrollBar"), is_on("YScrollBar"));
+  SetUnits(window_.cell_size().cx, window_.cell_size().cy);
+  OnSize();
+  SetBarPositions(position_x(), position_y(), true);
+}
+
+void CTextScroller::ScrollBy(int dx, int dy) {
+  const TextCell origin = window_.position().origin();
+  ScrollTo(origin.column + dx, origin.line + dy);
+}
+
+void CTextScroller::ScrollTo(int x, int y) { window_.ScrollTo({.line = y, .column = x}); }
+
+void CTextScroller::AutoScroll(int x, int y) {
+  // A click in the last row must not run on into a selection.
+  if (window_.mouse_state_ != CTextWindow::MouseState::Dragging) return;
+  CScroller::AutoScroll(x, y);
+  window_.FollowMouse();
+}
+
+void CTextScroller::UpdateBars() {
+  if (window_.ScrollRange() != TextCell{range_y(), range_x()}) {
+    // The base would scroll a position that the new range leaves behind. A bar that comes or goes resizes the window,
+    // which changes the other range.
+    SetBarPositions(0, 0, false);
+    SetRangeY(window_.ScrollRange().line, false);
+    SetRangeX(window_.ScrollRange().column, false);
+  } else if (window_.position().origin() == TextCell{position_y(), position_x()}) {
+    return;
+  }
+  const TextCell origin = window_.position().origin();
+  SetBarPositions(std::min(origin.column, range_x()), std::min(origin.line, range_y()), true);
+}
+
+void CTextScroller::MovePixels() {
+  const TextCell origin = window_.position().origin();
+  set_no_mouse_notify(true);
+  CScroller::ScrollTo(origin.column, origin.line);
+}
