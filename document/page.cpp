@@ -79,10 +79,10 @@ void CPage::SetLinkedFile(std::string_view path) {
 
 void CPage::Rebind(std::string_view name) {
   const CString old_path = LinkedPath();
+  if (linked_file != name) handle().SetModified(true);
   linked_file = name;
   if (!EqualsNoCase(LinkedPath(), old_path)) {
     file_time = 0;
-    handle().SetModified(true);
     // The page's text enters or leaves the file around it.
     if (old_path.empty() != linked_file.empty() && parent()) parent()->handle().MarkModified();
   }

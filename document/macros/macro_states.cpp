@@ -27,13 +27,14 @@ CPage* CDocumentHandle::FindMacroPage(std::string_view name) const {
 bool CDocumentHandle::IsMacroNameUnique(std::string_view name, const CPage* page) const {
   const CPage* namesake = nullptr;  // the last one met
   const auto stands_in_the_way = [&](const CPage& other) {
-    if (!NamesMatch(other.title, name)) return false;
+    if (&other != page && !NamesMatch(other.title, name)) return false;
     // As a caller it would lose its sub-pages, or call itself.
     if (namesake && &namesake->root() == &other.root() && other.start() <= namesake->end()) return true;
     namesake = &other;
     return &other != page && ((other.flags & ~kPageCallsMacro) != 0 || other.handle().HasLinkedFile());
   };
-  return !FindMacroVariable(name) && !document_.FindPage(stands_in_the_way);
+  // Every untitled page would call a macro without a name.
+  return !MacroName(name).empty() && !FindMacroVariable(name) && !document_.FindPage(stands_in_the_way);
 }
 
 void CDocumentHandle::UpdateMacroStates() const {

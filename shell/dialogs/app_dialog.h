@@ -9,6 +9,12 @@ class CAppDialog : public CDialog {
  public:
   CAppDialog(CWindow* parent, CResourceName dialog_template) : CDialog(parent, dialog_template) {}
 
+  // `limit` is how long the user can make the text. One that is longer already is not cut.
+  void SetEditText(int id, std::string_view text, int limit) {
+    SetItemText(id, text);
+    SendItemMessage(id, EM_LIMITTEXT, limit);
+  }
+
   // Selects all the text of an edit control and gives it the focus.
   void SelectEditText(int id) {
     SendItemMessage(id, EM_SETSEL, 0, -1);

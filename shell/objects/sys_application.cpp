@@ -8,6 +8,9 @@
 #include "shell/dialogs/about_dialog.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/preferences_dialog.h"
+#include "shell/dialogs/remembered_answers_dialogs.h"
+#include "shell/dialogs/shortcuts_dialog.h"
+#include "shell/dialogs/web_browser_dialog.h"
 #include "shell/objects/editor_object.h"
 #include "shell/objects/editor_state.h"
 
@@ -15,6 +18,8 @@ namespace {
 
 // WinExec and ShellExecute answer with an error code up to this.
 constexpr int kLastStartError = 31;
+
+enum class ApplicationFunction { Shortcuts = 1, Confirmations, HelpNotes };
 
 const CString& ProgramFolder() { return CApplication::current()->module_folder(); }
 
@@ -94,7 +99,25 @@ class CSysApplication final : public CEditorObject {
   }
 
   void WebBrowse() {
-    if (!TextArgument(0).empty()) Browse(TextArgument(0));
+    const CString address = TextArgument(0);
+    if (address.empty()) return;
+    while (!Browse(address)) {
+      if (CWebBrowserDialog(&MainWindow()).DoModal() != IDOK) return;
+    }
+  }
+
+  void FunctionIndex() {
+    switch (ApplicationFunction{IntegerArgument(0)}) {
+      case ApplicationFunction::Shortcuts:
+        SetNumberResult(CShortcutsDialog(&GetWindowArgument(1)).DoModal());
+        break;
+      case ApplicationFunction::Confirmations:
+        SetNumberResult(CConfirmationsDialog(&GetWindowArgument(1)).DoModal());
+        break;
+      case ApplicationFunction::HelpNotes:
+        SetNumberResult(CHelpNotesDialog(&GetWindowArgument(1)).DoModal());
+        break;
+    }
   }
 
   void TileWindowsHorizontaly() {
@@ -121,7 +144,7 @@ const BuiltIn kApplicationMethods[] = {
     {"About", 12, &CSysApplication::About},
     {"GetPath", 14, &CSysApplication::GetPath},
     {"WebBrowse", 15, &CSysApplication::WebBrowse},
-    {"FunctionIndex", 16},
+    {"FunctionIndex", 16, &CSysApplication::FunctionIndex},
     {"TileWindowsHorizontaly", 17, &CSysApplication::TileWindowsHorizontaly, HasDocument},
     {"TileWindowsVerticaly", 18, &CSysApplication::TileWindowsVerticaly, HasDocument},
 };

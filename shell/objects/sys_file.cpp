@@ -2,6 +2,8 @@
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
 #include "shell/commands.h"
+#include "shell/dialogs/document_options_dialog.h"
+#include "shell/dialogs/macros_dialog.h"
 #include "shell/files/add_root.h"
 #include "shell/files/open_document.h"
 #include "shell/files/save_document.h"
@@ -61,6 +63,19 @@ class CSysFile final : public CEditorObject {
 
   void BrowseSave() {
     if (CDocument* document = MainWindow().ActiveDocument()) SaveDocumentAs(*document, SaveModeOf(TextArgument(0)));
+  }
+
+  void Options() {
+    CDocument* document = MainWindow().ActiveDocument();
+    if (document) CDocumentOptionsDialog(&GetWindowArgument(0), *document).DoModal();
+  }
+
+  void ShowMacros() {
+    CTextWindow* window = ActiveWindow();
+    if (!window) return;
+    const CPage* macro = CMacrosDialog(&MainWindow(), window->document()).Run();
+    // A copy, since the macro may lie in the selection that its caller replaces.
+    if (macro) window->page_ops().CreatePageFromBlock(CString(macro->title));
   }
 
   void GetCurrentTextFile() {
@@ -124,10 +139,10 @@ const BuiltIn kFileMethods[] = {
     {"Save", 4, &CSysFile::Save, HasDocument},
     {"BrowseSave", 5, &CSysFile::BrowseSave, HasDocument},
     {"Close", 6, &CSysFile::SendToMainWindow<kCommandClose>, HasDocument},
-    {"Options", 8, HasDocument},
+    {"Options", 8, &CSysFile::Options, HasDocument},
     {"Resume", 9, &CSysFile::SendToMainWindow<kCommandSummary>, HasDocument},
     {"Members", 10, &CSysFile::SendToMainWindow<kCommandRoots>, HasDocument},
-    {"ShowMacros", 11, HasTextWindow},
+    {"ShowMacros", 11, &CSysFile::ShowMacros, HasTextWindow},
     {"GetCurrentTextFile", 12, &CSysFile::GetCurrentTextFile},
     {"GetPathOf", 13, &CSysFile::GetPathOf},
     {"GetNameOf", 14, &CSysFile::GetNameOf},

@@ -1,6 +1,7 @@
 // The system object Page.
 #include "document/files/document_io.h"
 #include "krel/core/file_name.h"
+#include "shell/dialogs/page_properties_dialog.h"
 #include "shell/files/add_root.h"
 #include "shell/objects/editor_object.h"
 #include "shell/print/printing_dialogs.h"
@@ -59,6 +60,12 @@ class CSysPage final : public CEditorObject {
     if (page) AskAndPrint(MainWindow(), MainWindow().print_settings(), PrintSubject::Page(*page));
   }
 
+  void Attributes() {
+    CPage* page = GetPageArgument(0);
+    if (!page) page = MainWindow().ActivePage();
+    if (page) CPagePropertiesDialog(&MainWindow(), *page).DoModal();
+  }
+
   void Explode() {
     if (ActiveWindow()) ActiveWindow()->page_ops().DissolvePage();
   }
@@ -98,7 +105,7 @@ class CSysPage final : public CEditorObject {
 
 const BuiltIn kPageMethods[] = {
     {"New", 1, &CSysPage::New, HasTextWindow},
-    {"Attributes", 2, HasTextWindow},
+    {"Attributes", 2, &CSysPage::Attributes, HasTextWindow},
     {"Print", 3, &CSysPage::Print, HasTextWindow},
     {"Explode", 4, &CSysPage::Explode, CanDissolve},
     {"Parent", 5, &CSysPage::Parent, HasParent},

@@ -1,0 +1,13 @@
+// The properties of a root.
+#pragma once
+
+#define IDD_ROOT_PROPERTIES 302
+
+#define IDC_ROOT_FILE_GROUP 90
+#define IDC_ROOT_NAME_LABEL 91
+#define IDC_ROOT_FILE_LABEL 92
+#define IDC_ROOT_OBJECT_GROUP 93
+#define IDC_ROOT_OBJECT_LABEL 94
+#define IDC_ROOT_NAME 100
+#define IDC_ROOT_FILE 101
+#define IDC_ROOT_OBJECT 200

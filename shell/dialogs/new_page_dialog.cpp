@@ -1,0 +1,54 @@
+#include "shell/dialogs/new_page_dialog.h"
+
+#include "krel/core/file_name.h"
+#include "resources/editor/dialogs/new_page_ids.h"
+#include "shell/dialogs/help_topic.h"
+#include "shell/dialogs/page_properties_dialog.h"
+#include "views/text/text_window.h"
+
+CNewPageDialog::CNewPageDialog(CWindow* owner, CTextWindow& window, int parent_page, TextRange range,
+                               std::string_view name)
+    : CAppDialog(owner, IDD_NEW_PAGE), window_(window), parent_page_(parent_page), range_(range), name_(name) {}
+
+bool CNewPageDialog::OnInitDialog() {
+  CenterOnScreen(false);
+  CheckButton(IDC_NEW_PAGE_LEFT_ALIGN, Language().Flag("Page", "NewPageLeftAlign"));
+  EnableItem(IDC_NEW_PAGE_LEFT_ALIGN, range_.length > 1);
+  SetEditText(IDC_NEW_PAGE_NAME, name_, kMaxTitleLength);
+  SelectEditText(IDC_NEW_PAGE_NAME);
+  return false;
+}
+
+bool CNewPageDialog::OnCommandId(int id) {
+  switch (id) {
+    case IDOK:
+      if (!CreateOrRenamePage()) return true;
+      Language().SetValue("Page", "NewPageLeftAlign", IsButtonChecked(IDC_NEW_PAGE_LEFT_ALIGN));
+      break;
+    case IDCANCEL:
+      if (page_) window_.page_ops().DeleteLastCreatedPage();
+      break;
+    case IDC_NEW_PAGE_PROPERTIES:
+      if (CreateOrRenamePage()) EditProperties();
+      return true;
+    case IDHELP:
+      return ShowHelp(HelpTopic::NewPage);
+  }
+  return CAppDialog::OnCommandId(id);
+}
+
+bool CNewPageDialog::CreateOrRenamePage() {
+  const CString name = GetItemText(IDC_NEW_PAGE_NAME);
+  if (page_) return RenamePageAs(*this, *page_, name, page_->kind());
+  if (const auto index = window_.page_ops().CreatePage(parent_page_, range_, name))
+    page_ = &window_.root().page(*index);
+  return page_ != nullptr;
+}
+
+void CNewPageDialog::EditProperties() {
+  if (CPagePropertiesDialog(this, *page_).DoModal() != IDOK) return;
+  if (page_->title.empty()) page_->Rename(FileNameOf(page_->linked_file), RenameFile::No);
+  SetItemText(IDC_NEW_PAGE_NAME, page_->title);
+  // So that Enter now means OK.
+  SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetItem(IDC_NEW_PAGE_NAME)), TRUE);
+}

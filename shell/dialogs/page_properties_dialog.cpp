@@ -1,0 +1,204 @@
+#include "shell/dialogs/page_properties_dialog.h"
+
+#include <utility>
+
+#include "document/files/paths.h"
+#include "document/macros/macro_names.h"
+#include "document/outline_change.h"
+#include "krel/system/res_string.h"
+#include "resources/editor/dialogs/page_properties_ids.h"
+#include "resources/editor/string_ids.h"
+#include "shell/dialogs/help_topic.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/files/app_file_dialog.h"
+#include "views/text/document_windows.h"
+#include "views/text/text_window.h"
+
+namespace {
+
+// Unlike kLanguageByExtension, it does not follow the language that an ancestor has chosen.
+constexpr int kLanguageOfFile = 1;
+constexpr int kUnknownLanguage = 255;
+constexpr int kShortcutsMapFunction = 1;
+
+constexpr std::pair<int, PageKind> kKindButtons[] = {
+    {IDC_PAGE_TEXT, PageKind::Text},
+    {IDC_PAGE_MACRO, PageKind::Macro},
+    {IDC_PAGE_CONSTRUCTOR, PageKind::Constructor},
+    {IDC_PAGE_DESTRUCTOR, PageKind::Destructor},
+    {IDC_PAGE_FUNCTION, PageKind::Function},
+};
+
+bool IsInObjectFile(const CPage& page) { return page.document().header().object_document; }
+
+// Such a page only groups them, and can be nothing but text.
+bool HoldsMethods(const CPage& page) {
+  if (!IsInObjectFile(page)) return false;
+  const CRoot& root = page.root();
+  for (int i = page.IndexInRoot() + 1; i < root.SubtreeEnd(page.IndexInRoot()); ++i) {
+    if (root.page(i).kind() != PageKind::Text) return true;
+  }
+  return false;
+}
+
+bool IsKindTaken(const CPage& page, PageKind kind) {
+  const CRoot& root = page.root();
+  for (int i = 0; i < root.page_count(); ++i) {
+    if (i != page.IndexInRoot() && root.page(i).kind() == kind) return true;
+  }
+  return false;
+}
+
+bool CanBecome(const CPage& page, PageKind kind) {
+  if (kind == PageKind::Text) return !page.IsObjectTopLevelPage() && !(page.IsMacro() && page.handle().FirstCaller());
+  if (page.IsFirstPage()) return false;
+  if (kind == PageKind::Macro) return !IsInObjectFile(page);
+  return IsInObjectFile(page) && !HoldsMethods(page) && (kind == PageKind::Function || !IsKindTaken(page, kind));
+}
+
+// The entry of the list that stands for the page's language.
+int ListedLanguage(const CPage& page) {
+  if (page.language != kLanguageByExtension) return page.language;
+  const CSyntax* syntax = page.handle().SyntaxLanguage();
+  if (!syntax) return kNoLanguage;
+  return page.handle().HasLinkedFile() ? kLanguageOfFile : syntax->number();
+}
+
+// The page's kind, file and language all have a say in how it and its relatives are coloured.
+void RefreshWindows(const CDocument& document) {
+  CWindowsList windows(document);
+  for (bool more = windows.First(); more; more = windows.Next()) windows.current().ApplyOptions();
+  MainWindow().UpdateStatusIndicators(kIndicatorPageKind | kIndicatorTextFile);
+}
+
+}  // namespace
+
+bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, PageKind kind) {
+  const bool new_macro_name = kind == PageKind::Macro && !(page.IsMacro() && NamesMatch(name, page.title));
+  if (new_macro_name && !page.document().handle().IsMacroNameUnique(name, &page)) {
+    CMessageBox(&dialog).Error(CResString(IDS_MACRO_NAME_IN_USE));
+    return false;
+  }
+  return page.Rename(name, RenameFile::No);
+}
+
+CPagePropertiesDialog::CPagePropertiesDialog(CWindow* owner, CPage& page)
+    : CAppDialog(owner, IDD_PAGE_PROPERTIES),
+      page_(page),
+      first_flags_(HoldsMethods(page) ? 0 : page.flags),
+      first_language_(ListedLanguage(page)) {}
+
+bool CPagePropertiesDialog::OnInitDialog() {
+  CenterOnScreen(false);
+  SetEditText(IDC_PAGE_NAME, page_.title, kMaxTitleLength);
+  SetEditText(IDC_PAGE_FILE, page_.linked_file, MAX_PATH);
+  CheckButton(IDC_PAGE_DISABLED, first_flags_ & kPageDisabled);
+  for (const int id : {IDC_PAGE_FILE, IDC_PAGE_BROWSE, IDC_PAGE_DISABLED}) EnableItem(id, !IsInObjectFile(page_));
+  shortcut_.Attach(GetItem(IDC_PAGE_SHORTCUT), page_.shortcut);
+  EnableItem(IDC_PAGE_SHORTCUT, !page_.IsObjectTopLevelPage());
+  ShowKind();
+  ShowLanguages();
+  SelectEditText(IDC_PAGE_NAME);
+  return false;
+}
+
+void CPagePropertiesDialog::ShowKind() {
+  const bool is_object = page_.IsObjectTopLevelPage();
+  EnableItem(IDC_PAGE_OBJECT, is_object);
+  CheckButton(IDC_PAGE_OBJECT, is_object);
+  for (const auto& [id, kind] : kKindButtons) {
+    EnableItem(id, CanBecome(page_, kind));
+    CheckButton(id, !is_object && kind == static_cast<PageKind>(first_flags_ & kPageKindMask));
+  }
+}
+
+void CPagePropertiesDialog::ShowLanguages() {
+  const CItemList list = ComboBox(IDC_PAGE_LANGUAGE);
+  list.Add(CResString(IDS_LANGUAGE_BY_EXTENSION), kLanguageOfFile);
+  list.Add(CResString(IDS_LANGUAGE_NONE), kNoLanguage);
+  for (const CSyntax* syntax : Language().syntaxes().All()) {
+    if (syntax->number() > kNoLanguage) list.Add(syntax->name(), syntax->number());
+  }
+  const std::optional<int> entry = list.FindData(first_language_);
+  list.Select(entry ? *entry : list.Add(CResString(IDS_LANGUAGE_UNKNOWN), kUnknownLanguage));
+}
+
+bool CPagePropertiesDialog::OnCommandId(int id) {
+  switch (id) {
+    case IDOK:
+      return !Store() || EndDialog(IDOK);
+    case IDC_PAGE_BROWSE:
+      BrowseForFile();
+      return true;
+    case IDC_PAGE_CLEAR_SHORTCUT:
+      shortcut_.SetShortcut(0);
+      return true;
+    case IDC_PAGE_KEYS_MAP:
+      ShowKeysMap();
+      return true;
+    case IDHELP:
+      return ShowHelp(HelpTopic::PageProperties);
+    default:
+      return CAppDialog::OnCommandId(id);
+  }
+}
+
+void CPagePropertiesDialog::BrowseForFile() {
+  const CString& folder = page_.document().folder();
+  CAppFileDialog dialog(this, folder, Language().Text("File", "TextFileTypes"));
+  if (dialog.Run()) SetItemText(IDC_PAGE_FILE, MakeRelativeFileName(dialog.GetFileName(), folder));
+}
+
+void CPagePropertiesDialog::ShowKeysMap() {
+  const uint32_t before = page_.shortcut;
+  Language().CallMethod("Application", "FunctionIndex", {kShortcutsMapFunction, HandleToLong(handle())});
+  // The map lists this page too.
+  if (page_.shortcut != before) shortcut_.SetShortcut(page_.shortcut);
+}
+
+bool CPagePropertiesDialog::Store() {
+  if (!shortcut_.IsFreeFor(*this, page_.shortcut)) return false;
+  if (!RenamePageAs(*this, page_, GetItemText(IDC_PAGE_NAME), ChosenKind())) return false;
+
+  if (std::exchange(page_.shortcut, shortcut_.shortcut()) != shortcut_.shortcut()) page_.handle().SetModified(true);
+  page_.Rebind(GetItemText(IDC_PAGE_FILE));
+  StoreFlags();
+  StoreLanguage();
+  RefreshWindows(page_.document());
+  return true;
+}
+
+PageKind CPagePropertiesDialog::ChosenKind() const {
+  for (const auto& [id, kind] : kKindButtons) {
+    if (IsButtonChecked(id)) return kind;
+  }
+  return static_cast<PageKind>(first_flags_ & kPageKindMask);
+}
+
+void CPagePropertiesDialog::StoreFlags() {
+  constexpr int kStored = kPageKindMask | kPageExternal | kPageDisabled;
+  const int flags = static_cast<int>(ChosenKind()) | (first_flags_ & kPageExternal) |
+                    (IsButtonChecked(IDC_PAGE_DISABLED) ? kPageDisabled : 0);
+  if (flags == (page_.flags & kStored)) return;
+
+  const COutlineChange change(page_.root());
+  const bool was_in_parents_file = page_.IsPartOfRootFile();
+  page_.flags = static_cast<uint8_t>((page_.flags & ~kStored) | flags);
+  page_.handle().SetModified(true);
+  if (page_.IsPartOfRootFile() != was_in_parents_file) page_.parent()->handle().MarkModified();
+}
+
+void CPagePropertiesDialog::StoreLanguage() {
+  const int language = ComboBox(IDC_PAGE_LANGUAGE).SelectedData().value_or(kUnknownLanguage);
+  // An entry that merely showed what the page inherits must not become the page's own.
+  if (language == first_language_ || language == kUnknownLanguage) return;
+  if (language == kLanguageOfFile && page_.language == kLanguageByExtension) return;
+
+  const CRoot& root = page_.root();
+  page_.language = static_cast<uint8_t>(language);
+  page_.handle().SetModified(true);
+  for (int i = page_.IndexInRoot() + 1; i < root.SubtreeEnd(page_.IndexInRoot()); ++i) {
+    root.page(i).language = kLanguageByExtension;
+    root.page(i).handle().MarkModified();
+  }
+}
