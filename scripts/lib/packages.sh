@@ -3,7 +3,7 @@
 readonly kPackages=(
   clang-format cmake g++ g++-mingw-w64-i686-posix googletest ninja-build
   fonts-liberation fonts-wine wine wine32:i386
-  openbox xauth xclip xvfb
+  xauth xclip xvfb
   ghostscript halibut mscompress zip
 )
 
