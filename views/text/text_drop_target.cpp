@@ -6,6 +6,7 @@
 #include "document/page_id.h"
 #include "krel/core/assertion.h"
 #include "krel/ole/dropped_files.h"
+#include "views/text/text_frame.h"
 #include "views/text/text_window.h"
 #include "views/views_host.h"
 
@@ -25,9 +26,11 @@ bool CTextDropTarget::OnDragEnter(int /*x*/, int /*y*/, DWORD& /*effect*/) {
                                     CClipFormat(kPageBlockFormat), CClipFormat(CF_TEXT)}) {
     if (!format_ && IsFormatAvailable(format)) format_ = format;
   }
-  // Without the focus there is no caret to see.
-  if (format_ && !window_.HasFocus()) window_.SetFocus();
-  return format_.has_value();
+  if (!format_) return false;
+  // Without the focus there is no caret to see, and the keys that scripts handle go to the active window.
+  if (!window_.IsActive()) window_.frame().Activate(true);
+  if (!window_.HasFocus()) window_.SetFocus();
+  return true;
 }
 
 void CTextDropTarget::OnDragOver(int x, int y, DWORD& effect) {
@@ -62,5 +65,5 @@ bool CTextDropTarget::OpenFiles() {
 bool CTextDropTarget::CallMacro(std::string_view record) {
   const std::optional<PageId> id = PageId::Parse(record);
   const CPage* macro = id && id->IsMacro() ? window_.document().handle().FindMacroPage(id->title) : nullptr;
-  return macro && window_.page_ops().CreatePageFromBlock(CString(macro->title));
+  return macro && window_.page_ops().CreatePageFromBlock(macro->title);
 }

@@ -3,6 +3,7 @@
 
 #include "krel/drawing/dc.h"
 #include "krel/system/timer.h"
+#include "views/text/text_drop_target.h"
 #include "views/text/text_frame.h"
 #include "views/text/text_scroller.h"
 #include "views/views_host.h"
@@ -48,6 +49,7 @@ void CTextWindow::FillWindowClass(WNDCLASSA& window_class) {
 LRESULT CTextWindow::OnCreate(const CWindowMessage& message) {
   ReadOptions();
   MeasureFont();
+  drop_target_ = std::make_unique<CTextDropTarget>(*this);
   return CWindow::OnCreate(message);
 }
 
@@ -58,6 +60,7 @@ void CTextWindow::InitScroller() {
 
 LRESULT CTextWindow::OnDestroy(const CWindowMessage& message) {
   name_timer_.reset();
+  drop_target_.reset();
   return CWindow::OnDestroy(message);
 }
 

@@ -19,6 +19,7 @@
 #include "views/text/text_position.h"
 #include "views/text/text_selection.h"
 
+class CTextDropTarget;
 class CTextFrame;
 class CTextScroller;
 class CTimer;
@@ -186,6 +187,7 @@ class CTextWindow final : public CWindow, private CTextObserver {
   CPageOps page_ops_;
   CBlockTracker blocks_;
   std::unique_ptr<CTimer> name_timer_;
+  std::unique_ptr<CTextDropTarget> drop_target_;
 
   TextOptions options_;
   SIZE cell_size_ = {1, 1};
