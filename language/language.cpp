@@ -28,7 +28,7 @@ CLanguage::~CLanguage() {
 CLanguage* CLanguage::current() { return current_language; }
 
 std::optional<CValue> CLanguage::CallMethod(std::string_view object, std::string_view method,
-                                            std::initializer_list<CValue> arguments) {
+                                            const std::vector<CValue>& arguments) {
   const CMethod* found = FindMethod(object, method);
   if (!found) return std::nullopt;
   const std::optional<CValue> result = Run(*found, arguments);
@@ -40,7 +40,7 @@ void CLanguage::RunAndReport(const CMethod& method) {
   if (!Run(method)) ShowScriptError();
 }
 
-std::optional<CValue> CLanguage::Run(const CMethod& method, std::initializer_list<CValue> arguments) {
+std::optional<CValue> CLanguage::Run(const CMethod& method, const std::vector<CValue>& arguments) {
   const CStackMark mark(stack_);
   const auto push = [this](const CValue& argument) { return stack_.Push(argument); };
   if (method.built_in()) {

@@ -85,11 +85,11 @@ class CLanguage {
   // Runs the last override of a script method, and shows any error. Nothing when no object of the chain has it; else
   // its result, which may have no value.
   std::optional<CValue> CallMethod(std::string_view object, std::string_view method,
-                                   std::initializer_list<CValue> arguments = {});
+                                   const std::vector<CValue>& arguments = {});
   // Runs exactly this script method, as a shortcut key does, and shows any error.
   void RunAndReport(const CMethod& method);
   // Runs a script method and returns its result; nothing after an error, which is not shown.
-  std::optional<CValue> Run(const CMethod& method, std::initializer_list<CValue> arguments = {});
+  std::optional<CValue> Run(const CMethod& method, const std::vector<CValue>& arguments = {});
   void ShowScriptError();
 
   // Each object without a base, in load order, followed by its derived objects.

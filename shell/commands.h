@@ -11,7 +11,7 @@ constexpr int kCommandClose = 1003;
 constexpr int kCommandSave = 1004;  // lParam: a SaveMode
 constexpr int kCommandRoots = 1007;
 constexpr int kCommandHelp = 1008;              // lParam: the topic number
-constexpr int kCommandCallingMacroNote = 1009;  // lParam: the CWindow* that owns the note
+constexpr int kCommandCallingMacroNote = 1009;
 
 constexpr int kCommandPageProperties = 2000;
 constexpr int kCommandSummary = 2002;

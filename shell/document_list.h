@@ -9,6 +9,8 @@
 #include "document/document.h"
 
 constexpr int kNoDocument = -1;
+// As the index of a root or of a window record: whichever is the current one.
+constexpr int kCurrent = -1;
 
 class CDocumentList {
  public:
@@ -39,5 +41,5 @@ class CDocumentList {
   CDocument* active_ = nullptr;
 };
 
-// The window record that the document shows when it is activated; null when it has no root.
-CPageView* CurrentView(const CDocument& document);
+// By default, the window record that the document shows when it is activated. Null when there is no such record.
+CPageView* ViewOf(const CDocument& document, int root = kCurrent, int view = kCurrent);

@@ -27,6 +27,7 @@
 #include "shell/shortcuts.h"
 #include "views/fonts.h"
 #include "views/page_colors.h"
+#include "views/text/text_frame.h"
 
 class CClipboard;
 class CIntroWindow;
@@ -48,9 +49,6 @@ enum class SearchDialog { Find, Replace };
 
 class CMainWindow final : public CWtxFrame {
  public:
-  // As a root or view index: whichever is the current one.
-  static constexpr int kCurrent = -1;
-
   CMainWindow();
   ~CMainWindow() override;
 
@@ -67,7 +65,7 @@ class CMainWindow final : public CWtxFrame {
   CFavorites& favorites() { return favorites_; }
   CClipboard& clipboard() { return *clipboard_; }
   // Replaced by ApplyOptions and ApplyTextOptions.
-  CFixedFont& text_font() { return *text_font_; }
+  CFixedFont& text_font();
   const PageColors& page_colors() const { return page_colors_; }
   const CString& user_name() const { return user_name_; }
   // False until the documents of the command line, or of the last run, are open.
@@ -83,18 +81,21 @@ class CMainWindow final : public CWtxFrame {
   // With kNoDocument, none is active afterwards.
   void ActivateDocument(int document, int root = kCurrent, int view = kCurrent, bool restore = false);
   // Shows the page in the window that it belongs to. kNoDocument stands for the active one.
-  void GoToPage(int document, PagePlace place, bool record_history = true);
+  void GoToPage(int document, PagePlace place);
   CString PageTitle(int document, PagePlace place) const;
 
   // "New1", "New2" and so on, for documents and roots alike.
   CString NextNewName();
   void NewDocument(std::string_view name);
-  // Makes the frames and text windows of all the root's window records. `extra_style` is for the current one.
-  void OpenWindows(CRoot& root, DWORD extra_style = 0);
-  void CloseWindows(CRoot& root);
+  // Takes the document into the list, gives it its windows and activates it. `state` is for its current window.
+  CDocument& ShowDocument(std::unique_ptr<CDocument> document, FrameState state = FrameState::AsRecorded);
+  // Makes the frames and text windows of all the root's window records.
+  void OpenWindows(CRoot& root, FrameState state = FrameState::AsRecorded);
   // Asks nothing: CDocumentHandle::Close does, and then calls this.
   void CloseDocument(CDocument& document);
-  // Null only forgets the last title.
+  // Has the title, the tabs and the bars follow the active document and page, or the lack of one.
+  void ShowActiveDocument();
+  // The caption of the document's current frame and, if it is the active one, the main title. Null stands for none.
   void UpdateTitle(const CDocument* document);
 
   // These take changed settings into use: all of them, those of the text windows, or the colours of pages.
@@ -102,8 +103,11 @@ class CMainWindow final : public CWtxFrame {
   void ApplyTextOptions();
   void LoadColors();
   void UpdateStatusIndicators(int indicators);
+  void ShowModified(bool modified);
   // Writes the status bar's message pane and paints it at once, so that it shows during a long operation.
   void ShowStatus(std::string_view text);
+  // Takes the message away again.
+  void EndStatus();
 
   // The modeless dialog of that kind, or null. The window keeps one until it has been destroyed.
   CDialog* search_dialog(SearchDialog kind) const { return search_dialogs_[static_cast<int>(kind)].get(); }
@@ -114,10 +118,17 @@ class CMainWindow final : public CWtxFrame {
   void SendCommand(int command, LPARAM argument = 0) { SendMessage(WM_COMMAND, command, argument); }
   void PostCommand(int command, LPARAM argument = 0) { PostMessage(WM_COMMAND, command, argument); }
 
+  // For what comes from outside at any moment: it waits until no start-up, command, drag or dialog is under way.
+  void WhenIdle(std::function<void()> work);
+  // For the application's own message loop, between two messages.
+  void DoWaitingWork();
+
   void Show() override;
   const char* GetClassName() const override { return kMainWindowClass; }
 
  private:
+  static constexpr int kLineCountTimerId = 7;
+
   // Start and end
   void FillWindowClass(WNDCLASSA& window_class) override;
   LRESULT OnCreate(const CWindowMessage& message) override;
@@ -125,34 +136,31 @@ class CMainWindow final : public CWtxFrame {
   LRESULT OnClose(const CWindowMessage& message) override;
   LRESULT OnDestroy(const CWindowMessage& message) override;
   void OnChildDestroyed(CWindow& child) override;
-  bool CheckInstallation();
   void LoadSettings();
-  void LoadTextFont();
   void ProcessCommandLine(const OpenRequest& request);
   LRESULT OnHandOver(ATOM command_line);
   void ShowIntro();
   void EndIntro();
   void Welcome();
+  // False when the user keeps one open.
+  bool CloseAllDocuments();
 
   // Commands and messages
   LRESULT OnCommand(const CWindowMessage& message) override;
   LRESULT OnMessage(const CWindowMessage& message) override;
   LRESULT OnSize(const CWindowMessage& message) override;
+  // Both are false for a command that is not theirs.
   bool RunDocumentCommand(int command, LPARAM argument);
   bool RunWindowCommand(int command, LPARAM argument);
-  void OnActivateApp(bool active);
   void OnTimer(int id);
-  void CheckLinkedFiles();
-
-  // For what comes from outside at any moment: it waits until no start-up, command or modal dialog is under way.
-  void WhenIdle(std::function<void()> work);
-  void DoWaitingWork();
+  void OnDropFiles(HDROP drop);
+  void LayOut();
+  void CheckLinkedFilesSoon();
+  void ShowEditingModes(int indicators, SwitchGroup switch_group);
   bool IsModalDialogRunning() const { return !IsWindowEnabled(handle()); }
 
-  void ReleaseConfigurationFile(const CDocument& document);
-
   std::unique_ptr<ShellHosts> hosts_;
-  std::unique_ptr<CLanguage> language_;
+  std::unique_ptr<CLanguage> language_;  // null before the start and after the end, when messages get the default
   std::unique_ptr<CPanes> panes_;
   std::unique_ptr<CClipboard> clipboard_;
   std::unique_ptr<CFixedFont> text_font_;

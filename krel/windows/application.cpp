@@ -60,9 +60,11 @@ int CApplication::MessageLoop() {
   if (!main_window_) return 0;
   MSG message = {};
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (PreTranslateMessage(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
+    if (!PreTranslateMessage(message)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    AfterMessage();
   }
   return static_cast<int>(message.wParam);
 }

@@ -44,6 +44,8 @@ class CApplication : public CSystemServices {
   virtual bool TranslateDialogMessage(MSG& message);
   virtual bool PreTranslateHook(MSG& message);
   virtual bool TranslateAccelerators(MSG& message);
+  // Called by MessageLoop alone, so no handler, dialog or other loop is running.
+  virtual void AfterMessage() {}
 
  private:
   CWindow* main_window_;

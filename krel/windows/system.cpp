@@ -75,11 +75,15 @@ int CSystem::ReportAssertion(std::string_view module, int line, std::string_view
   return button;
 }
 
-void CSystem::Exit(int code) {
+void CSystem::AbandonWindows() {
   state.exiting = true;
-  // The windows outlive their objects now, and must not send messages to what has been destroyed.
   state.objects.clear();
-  std::exit(code);
+}
+
+void CSystem::Exit(int code) {
+  AbandonWindows();
+  // The destructors of a program that has gone wrong must not write its files.
+  std::_Exit(code);
 }
 
 bool CSystem::CheckHeap(std::string_view module, std::source_location place) {

@@ -44,7 +44,9 @@ class CSystem {
 
   // The box behind every assertion. Returns IDRETRY or IDIGNORE; Abort ends the program with exit code 1.
   static int ReportAssertion(std::string_view module, int line, std::string_view circumstance);
-  // Ends the program from wherever it is. Static destructors run, but what they find is not reported.
+  // For a program that is about to end: no object gets a message any more, and no assertion is reported.
+  static void AbandonWindows();
+  // Ends the program from wherever it is, without running any destructor.
   [[noreturn]] static void Exit(int code);
 
   // Aids for debugging. CheckHeap reports a damaged heap, and returns whether it is sound.

@@ -25,6 +25,8 @@ class CAppFileDialog final : public CFileDialog {
   enum class Use { OpenFile, OpenDocument, SaveFile, SaveDocument };
 
   bool RunFor(Use use);
+  // Returns false.
+  bool Refuse(const CString& reason) const;
 };
 
 // Whether the extension is ".QV" or ".QVO", and whether it is ".QVO", in any case.

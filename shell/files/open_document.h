@@ -6,6 +6,8 @@
 
 #include "document/files/document_io.h"
 
+class CWindow;
+
 // What the frame of the document's current window opens as. Stored and Normal leave that to the document.
 enum class WindowState { Stored, Minimized, Normal, Maximized };
 
@@ -28,3 +30,6 @@ void BrowseOpen(FileKind kind);
 
 // The absolute path with long names, by which the editor tells whether two paths are one file.
 CString CanonicalPath(std::string_view path);
+
+// `version` is that of the file, in hundredths.
+void ReportNewerVersion(CWindow* owner, const CString& path, int version);

@@ -124,7 +124,7 @@ class CSysFile final : public CEditorObject {
     const FileFunction function{index};
     const CDocument* document = MainWindow().ActiveDocument();
     if (!document) return function == FileFunction::OpenTextFile;
-    if (function == FileFunction::DeleteDocument) return !document->full_name().empty();
+    if (function == FileFunction::DeleteDocument) return !document->file_name().empty();
     if (function == FileFunction::SaveAsText) {
       return Language().Flag("File", "FoldNewDocument") && document->file_name().empty();
     }

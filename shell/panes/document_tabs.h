@@ -1,6 +1,7 @@
 // One tab for each open document, in the order of their names. The selected one is the active document's.
 #pragma once
 
+#include "shell/document_list.h"
 #include "shell/panes/tab_header.h"
 
 class CDocumentTabs final : public CTabHeader {
@@ -19,5 +20,5 @@ class CDocumentTabs final : public CTabHeader {
 
   void ShowMenu(int x);
 
-  int menu_tab_ = kNoTab;  // the one that the popup menu was opened on
+  int menu_document_ = kNoDocument;  // the one whose tab the popup menu was opened on
 };

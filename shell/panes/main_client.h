@@ -15,3 +15,18 @@ class CMainClient final : public CWtxClient {
  private:
   LRESULT OnMessage(const CWindowMessage& message) override;
 };
+
+// Keeps the work area frozen for as long as it lives.
+class CFrozenWorkArea {
+ public:
+  explicit CFrozenWorkArea(CMainClient& area) : area_(area), outermost_(area.Freeze()) {}
+  CFrozenWorkArea(const CFrozenWorkArea&) = delete;
+  CFrozenWorkArea& operator=(const CFrozenWorkArea&) = delete;
+  ~CFrozenWorkArea() {
+    if (outermost_) area_.Thaw();
+  }
+
+ private:
+  CMainClient& area_;
+  bool outermost_;
+};

@@ -5,6 +5,7 @@
 
 #include "krel/core/string_list.h"
 #include "krel/windows/splitter_window.h"
+#include "views/fonts.h"
 
 class CTabHeader : public CPaneWindow {
  public:
@@ -37,8 +38,11 @@ class CTabHeader : public CPaneWindow {
   void OnPaint(CDC& dc) override;
 
  private:
-  void OnInserted();
+  void OnInserted(int index);
+  SIZE TabSize(CDC& dc, int index) const;
 
+  CTextFont font_;
+  CTextFont bold_font_;
   CStringList tabs_;
   int selected_ = kNoTab;
 };

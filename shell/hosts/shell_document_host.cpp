@@ -1,0 +1,129 @@
+#include "krel/system/res_string.h"
+#include "resources/editor/string_ids.h"
+#include "shell/dialogs/message_box.h"
+#include "shell/dialogs/message_dialog.h"
+#include "shell/files/save_document.h"
+#include "shell/hosts/shell_hosts.h"
+#include "shell/line_count_check.h"
+#include "shell/main_window.h"
+#include "views/text/document_windows.h"
+#include "views/text/text_frame.h"
+#include "views/text/text_window.h"
+
+namespace {
+
+// By PageRole.
+constexpr int kRoleTexts[] = {IDS_THE_PAGE, IDS_THE_MACRO, IDS_THE_CALLING_MACRO};
+
+// By Problem.
+constexpr int kProblemTexts[] = {
+    IDS_UNABLE_TO_SAVE, IDS_UNABLE_TO_LOAD, IDS_STRUCTURE_CHANGED, IDS_MACRO_NOT_UPDATED, IDS_FILES_NOT_FOLDED,
+    IDS_CANNOT_RENAME,  IDS_CANNOT_MOVE,    IDS_TEXT_TOO_LARGE,    IDS_NO_ROOM_FOR_PAGES,
+};
+
+CWindow* Owner() { return MainWindow().DialogOwner(); }
+
+CString Message(int string_id, std::string_view subject) { return CResString(string_id).Substitute(CString(subject)); }
+
+Answer AskAbout(int string_id, std::string_view subject, std::initializer_list<Answer> buttons) {
+  return Confirm(Owner(), string_id, Message(string_id, subject), buttons);
+}
+
+Answer OfferRetry(int string_id, std::string_view subject) {
+  const UINT type = MB_RETRYCANCEL | MB_ICONEXCLAMATION;
+  const int button = CMessageBox(Owner()).Show(Message(string_id, subject), CResString(IDS_ERROR), type);
+  return button == IDRETRY ? Answer::Yes : Answer::Cancel;
+}
+
+bool IsActive(const CDocument& document) { return &document == MainWindow().ActiveDocument(); }
+
+class CShellDocumentHost final : public CDocumentHost {
+  Answer Confirm(Question question, std::string_view subject) override {
+    using enum Answer;
+    switch (question) {
+      case Question::SaveBeforeClosing:
+        return AskAbout(IDS_ASK_SAVE_BEFORE_CLOSING, subject, {Cancel, No, Yes});
+      case Question::RemoveRoot:
+        return AskAbout(IDS_ASK_REMOVE_ROOT, subject, {No, Yes});
+      case Question::DeleteSelectedPages:
+        return AskAbout(IDS_ASK_DELETE_SELECTED_PAGES, subject, {No, Yes});
+      case Question::LoadFileIntoPage:
+        return CMessageBox(Owner()).AskYesNo(Message(IDS_ASK_LOAD_TEXT_FILE, subject));
+      case Question::OverwriteFile:
+        return AskAbout(IDS_ASK_OVERWRITE, subject, {Cancel, All, No, Yes});
+      case Question::UpdateFromFile:
+        return AskAbout(IDS_ASK_UPDATE_FROM_FILE, subject, {Cancel, All, No, Yes});
+      case Question::RetrySave:
+        return OfferRetry(IDS_UNABLE_TO_SAVE, subject);
+      case Question::RetryOpen:
+        return OfferRetry(IDS_UNABLE_TO_OPEN, subject);
+    }
+    return Cancel;
+  }
+
+  Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) override {
+    const CString role_text = CResString(kRoleTexts[static_cast<int>(role)]);
+    const CResString pattern(has_sub_pages ? IDS_ASK_DELETE_PAGE_TREE : IDS_ASK_DELETE_PAGE);
+    return ::Confirm(Owner(), IDS_ASK_DELETE_PAGE, pattern.Substitute(role_text, CString(title)),
+                     {Answer::No, Answer::Yes});
+  }
+
+  void Report(Problem problem, std::string_view subject) override {
+    if (problem == Problem::TextTooLarge) CheckLineCount();
+    CMessageBox(Owner()).Error(Message(kProblemTexts[static_cast<int>(problem)], subject));
+  }
+
+  CString UserName() override { return MainWindow().user_name(); }
+
+  const CSyntax* SyntaxByNumber(int number) override { return Language().syntaxes().FindSyntax(number); }
+
+  const CSyntax* SyntaxForExtension(std::string_view extension) override {
+    return Language().syntaxes().FindSyntax(extension, SyntaxKey::Extension);
+  }
+
+  FoldMarkSettings FoldMarksForExtension(std::string_view extension) override {
+    const CSyntax* syntax = SyntaxForExtension(extension);
+    const auto prefix = [&](int index) { return syntax->GetString("FoldMark", index).value_or(CString()); };
+    return syntax ? FoldMarkSettings{prefix(0), prefix(1), prefix(2)} : FoldMarkSettings{};
+  }
+
+  bool Save(CDocument& document) override { return SaveDocument(document); }
+  void CloseDocument(CDocument& document) override { MainWindow().CloseDocument(document); }
+  void CloseWindow(CPageView& view) override { view.text_window()->frame().Destroy(); }
+  void CloseWindows(CRoot& root) override { DiscardWindows(root); }
+
+  void ModifiedChanged(CDocument& document, bool modified) override {
+    if (IsActive(document)) MainWindow().ShowModified(modified || document.handle().NeedsSaving());
+  }
+
+  void CaptionChanged(CDocument& document) override {
+    MainWindow().UpdateTitle(&document);
+    MainWindow().panes().tabs().Rebuild();
+  }
+
+  void OutlineChanged(CDocument& document) override {
+    if (IsActive(document)) MainWindow().tool_bar().RefreshButtons();
+  }
+
+  void RootRemoved(CDocument& document) override {
+    CMainWindow& main = MainWindow();
+    if (IsActive(document)) main.ActivateDocument(main.documents().GetModuleIndex(document));
+    main.panes().tabs().Rebuild();
+  }
+
+  void PageRenamed(CPage& page) override {
+    NotifyPageRenamed(page);
+    if (page.IsFirstPage()) MainWindow().panes().tabs().Rebuild();
+  }
+
+  void LinkedFileChanged(CPage& page) override {
+    if (IsActive(page.document())) MainWindow().UpdateStatusIndicators(kIndicatorTextFile);
+  }
+
+  void PageReloaded(CPage& page) override { NotifyPageReloaded(page); }
+  void ShownPageChanged(CPageView& view) override { view.text_window()->OnShownPageChanged(); }
+};
+
+}  // namespace
+
+std::unique_ptr<CDocumentHost> NewDocumentHost() { return std::make_unique<CShellDocumentHost>(); }

@@ -1,0 +1,103 @@
+// The commands of the main window; see commands.h.
+#include "krel/core/file_name.h"
+#include "krel/windows/application.h"
+#include "resources/editor/string_ids.h"
+#include "shell/commands.h"
+#include "shell/dialogs/message_dialog.h"
+#include "shell/dialogs/page_properties_dialog.h"
+#include "shell/dialogs/roots_dialog.h"
+#include "shell/dialogs/summary_dialog.h"
+#include "shell/files/open_document.h"
+#include "shell/files/recent_files.h"
+#include "shell/files/save_document.h"
+#include "shell/main_window.h"
+#include "shell/objects/window_menu.h"
+
+namespace {
+
+void OpenHelpFile(int topic) {
+  CString file = Language().Text("Application", "HelpFile");
+  if (PathOf(file).empty()) file = CApplication::current()->module_folder() + file;
+  Language().CallMethod("Application", "Help", {file, topic});
+}
+
+}  // namespace
+
+LRESULT CMainWindow::OnCommand(const CWindowMessage& message) {
+  if (!language_) return 0;
+  const int command = static_cast<int>(message.wparam);
+  if (command >= kCommandFirstWindow && command <= kCommandLastWindow) {
+    ActivateWindowMenuItem(command);
+  } else if (command >= kCommandRecentFilesSeparator && command <= kCommandLastRecentFile) {
+    OpenHistoryItem(command);
+  } else if (!RunDocumentCommand(command, message.lparam) && !RunWindowCommand(command, message.lparam)) {
+    menus_.OnItemChosen(command);
+  }
+  return 0;
+}
+
+bool CMainWindow::RunDocumentCommand(int command, LPARAM argument) {
+  CDocument* document = ActiveDocument();
+  switch (command) {
+    case kCommandNewDocument:
+      NewDocument(NextNewName());
+      return true;
+    case kCommandOpen:
+      BrowseOpen(argument != 0 ? FileKind::Text : FileKind::Document);
+      return true;
+    case kCommandClose:
+      if (document) document->handle().Close();
+      return true;
+    case kCommandSave:
+      if (document) SaveDocument(*document, SaveMode{LOBYTE(argument)});
+      return true;
+    case kCommandRoots:
+      if (document) CRootsDialog(this, *document).DoModal();
+      return true;
+    case kCommandSummary:
+      if (document) CSummaryDialog(this, *document).DoModal();
+      return true;
+    case kCommandPageProperties:
+      if (CPage* page = ActivePage()) CPagePropertiesDialog(this, *page).DoModal();
+      return true;
+    case kCommandJumpToPage:
+      if (const auto jump = keys_.TakePageJump()) GoToPage(jump->document, jump->place);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CMainWindow::RunWindowCommand(int command, LPARAM argument) {
+  switch (command) {
+    case kCommandHelp:
+      OpenHelpFile(static_cast<int>(argument));
+      return true;
+    case kCommandCallingMacroNote:
+      ShowNote(DialogOwner(), IDS_NOTE_CALLING_MACRO);
+      return true;
+    case kCommandQuit:
+      SendMessage(WM_CLOSE);
+      return true;
+    case kCommandShowIntro:
+      ShowIntro();
+      return true;
+    case kCommandRunPendingScript:
+      menus_.RunPendingScript();
+      return true;
+    case kCommandLayOut:
+      LayOut();
+      return true;
+    case kCommandClearKeys:
+      keys_.Clear();
+      return true;
+    case kCommandFreezeWorkArea:
+      work_area().Freeze();
+      return true;
+    case kCommandThawWorkArea:
+      work_area().Thaw();
+      return true;
+    default:
+      return false;
+  }
+}

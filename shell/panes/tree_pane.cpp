@@ -1,0 +1,38 @@
+#include "shell/panes/tree_pane.h"
+
+#include <algorithm>
+
+#include "krel/windows/cursor.h"
+#include "language/language.h"
+#include "resources/editor/picture_ids.h"
+#include "shell/commands.h"
+
+namespace {
+
+// Of the screen's width.
+constexpr float kWidestTree = 0.9F;
+
+float ScreenWidth() { return static_cast<float>(GetSystemMetrics(SM_CXSCREEN)); }
+
+}  // namespace
+
+CTreePane::CTreePane(CWindow& parent) : CPaneWindow(parent) { creation().style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN; }
+
+int CTreePane::PreferredWidth() {
+  // A layout can come while the object files are being replaced.
+  const float fraction = Language().LookupValue("Tree", "WindowWidth", ValueType::Number).number();
+  return TruncateToInt(std::clamp(fraction, 0.0F, 1.0F) * ScreenWidth() + 0.5F);
+}
+
+CTreeSplitter::CTreeSplitter(CWindow& parent) : CSplitterWindow(parent, CBounds::At(0, 0, kWidth, 2 * kWidth)) {
+  creation().style |= WS_CLIPSIBLINGS;
+}
+
+void CTreeSplitter::OnMoved(int position) {
+  const float fraction = static_cast<float>(std::max(position, 0)) / ScreenWidth();
+  if (fraction < kWidestTree) Language().SetValue("Tree", "WindowWidth", fraction);
+  parent()->PostMessage(WM_COMMAND, kCommandLayOut);
+  Invalidate();
+}
+
+std::unique_ptr<CCursor> CTreeSplitter::CreateDragCursor() { return std::make_unique<CCursor>(IDC_SPLITTER_CURSOR); }
