@@ -17,7 +17,7 @@ constexpr std::pair<int, CString CDocumentHeader::*> kFields[] = {
     {IDC_SUMMARY_KEYWORDS, &CDocumentHeader::keywords},
 };
 
-CString DateText(uint32_t header_time) {
+CString FormatTimeStamp(uint32_t header_time) {
   const __time64_t time = header_time;
   const std::tm* local = header_time == 0 || header_time == kNever ? nullptr : _localtime64(&time);
   if (!local) return "?";
@@ -36,9 +36,9 @@ bool CSummaryDialog::OnInitDialog() {
   SetItemText(IDC_SUMMARY_FILE_NAME, header.file_name);
   SetItemText(IDC_SUMMARY_FOLDER, document_.folder());
   for (const auto& [id, field] : kFields) SetEditText(id, header.*field, kMaxFieldLength);
-  SetItemText(IDC_SUMMARY_CREATED, DateText(header.creation_time));
-  SetItemText(IDC_SUMMARY_SAVED, DateText(header.save_time));
-  SetItemText(IDC_SUMMARY_PRINTED, DateText(header.print_time));
+  SetItemText(IDC_SUMMARY_CREATED, FormatTimeStamp(header.creation_time));
+  SetItemText(IDC_SUMMARY_SAVED, FormatTimeStamp(header.save_time));
+  SetItemText(IDC_SUMMARY_PRINTED, FormatTimeStamp(header.print_time));
   ShowCounts();
   SelectEditText(IDC_SUMMARY_TITLE);
   return false;

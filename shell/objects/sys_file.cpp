@@ -74,8 +74,7 @@ class CSysFile final : public CEditorObject {
     CTextWindow* window = ActiveWindow();
     if (!window) return;
     const CPage* macro = CMacrosDialog(&MainWindow(), window->document()).Run();
-    // A copy, since the macro may lie in the selection that its caller replaces.
-    if (macro) window->page_ops().CreatePageFromBlock(CString(macro->title));
+    if (macro) window->page_ops().CreatePageFromBlock(macro->title);
   }
 
   void GetCurrentTextFile() {
