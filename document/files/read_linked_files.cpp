@@ -66,9 +66,15 @@ bool CopyOwnText(CRoot& root, const FileSegment& segment, std::string_view old_t
 CPage* MacroToUpdate(const CPage& caller) {
   CPage* macro = caller.handle().IsLinkPage() && !caller.HasSubPages() ? caller.handle().LinkTarget() : nullptr;
   if (!macro || macro == &caller) return nullptr;
-  if (!macro->HasSubPages()) return macro;
+  // The file never held the text of a disabled macro, so it cannot stand for it.
+  if (!macro->HasSubPages() && !macro->IsDisabled()) return macro;
   document_host().Report(Problem::MacroNotUpdated, macro->title);
   return nullptr;
+}
+
+bool LiesInMacro(const CPage* page) {
+  while (page && !page->IsMacro()) page = page->parent();
+  return page != nullptr;
 }
 
 // The pieces are the segments as the file has them now.
@@ -94,6 +100,9 @@ bool TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, const st
     changed.insert(macro->first);
   }
   for (CPage* page : changed) page->RestartDisplay();
+  // Only the mark tells the next save that the macro's callers are out of date.
+  const CPage& file_page = root.page(segments.front().page);
+  if (!changed.empty() && LiesInMacro(&file_page)) file_page.handle().MarkModified();
   return taken;
 }
 

@@ -143,6 +143,24 @@ TEST_F(Folds, AnOutsideChangeToACallGoesIntoItsMacro) {
   EXPECT_EQ(Outline(1), "{flat:F}{deep:D}{$TextFileName:a.c}{FLAT:F}");
 }
 
+TEST_F(Folds, AMacroFollowsItsOwnFileButNotTheCallsOfItWhenDisabled) {
+  AddRoot("{M:old}", "macros");
+  MakeMacro("M");
+  Page("M").linked_file = "m.c";
+  Bind("{m:}");
+  WriteOutside("m.c", "new");
+  Update();
+  Save();
+  EXPECT_EQ(Page("m").GetText(), "new");
+
+  Page("M").flags |= kPageDisabled;
+  Save();
+  WriteOutside("a.c", "//{{{\ntyped//}}}\n");
+  Update();
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::MacroNotUpdated));
+  EXPECT_EQ(Page("M").GetText(), "new");
+}
+
 TEST_F(Folds, TheUserDecidesOnEachChangedFile) {
   AddRoot("{A:a}{B:b}{C:c}");
   for (const char* title : {"A", "B", "C"}) Page(title).linked_file = CString(title) + ".c";
