@@ -12,6 +12,7 @@
 #include "resources/editor/picture_ids.h"
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/dialogs/welcome_dialog.h"
 #include "shell/editor_registry.h"
 #include "shell/files/last_documents.h"
 #include "shell/files/open_document.h"
@@ -157,7 +158,8 @@ void CMainWindow::EndIntro() {
 }
 
 void CMainWindow::Welcome() {
-  if (!ReadEditorValue(kOptionsKey, "NoWelcome").empty()) return;
+  if (!CWelcomeDialog::IsWanted()) return;
+  CWelcomeDialog(this).DoModal();
   const auto is_read_me = [](const auto& document) { return EqualsNoCase(document->file_name(), kReadMe); };
   if (std::ranges::none_of(documents_, is_read_me)) OpenFileByName(ProgramFolder() + kReadMe);
 }

@@ -12,7 +12,7 @@ bool CGoToLineDialog::OnInitDialog() {
   const CPage* offered = shown_page_.handle().FilePage();
   shown_page_.document().ForEachPage([&](const CPage& page) {
     if (!page.handle().HasLinkedFile()) return;
-    const int entry = files.Add(page.GetLinkedFile(), PackPosition({page.root().IndexInFile(), page.IndexInRoot()}));
+    const int entry = files.Add(page.GetLinkedFile(), PackPosition(page.place()));
     if (&page == offered) files.Select(entry);
   });
   SetItemInt(IDC_GO_TO_LINE, line_);

@@ -14,7 +14,7 @@ CNewMacroDialog::CNewMacroDialog(CWindow* parent, CTextWindow& window)
 
 bool CNewMacroDialog::OnInitDialog() {
   CenterOnScreen(false);
-  SendItemMessage(IDC_NEW_MACRO_NAME, EM_LIMITTEXT, kMaxTitleLength);
+  SetEditText(IDC_NEW_MACRO_NAME, {}, kMaxTitleLength);
   SelectEditText(IDC_NEW_MACRO_NAME);
   return false;
 }

@@ -83,6 +83,7 @@ void CPreferencesDialog::Store() {
   const CString folder = GetItemText(IDC_PREFERENCES_FAVORITES);
   if (folder.empty() || !folder.EqualsNoCase(FavoriteFolder())) {
     Language().SetValue("Application", "FavoriteFolder", folder);
+    MainWindow().favorites().Reset();
   }
   Language().SetValue("File", "FoldNewDocument", IsButtonChecked(IDC_PREFERENCES_FOLD_MARKS));
   MainWindow().PostCommand(kCommandLayOut);

@@ -6,6 +6,7 @@
 #include "krel/system/system_services.h"
 #include "krel/windows/application.h"
 #include "shell/dialogs/about_dialog.h"
+#include "shell/dialogs/configuration_dialog.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/preferences_dialog.h"
 #include "shell/dialogs/remembered_answers_dialogs.h"
@@ -55,6 +56,7 @@ class CSysApplication final : public CEditorObject {
 
   void Quit() { MainWindow().PostMessage(WM_CLOSE); }
   void SetState() { SetEditorState(TextArgument(0), GetArgument(1)); }
+  void Object() { CConfigurationDialog(&MainWindow()).DoModal(); }
   void Options() { CPreferencesDialog(&MainWindow()).DoModal(); }
   void About() { CAboutDialog(&MainWindow()).DoModal(); }
   void GetCurrentDirectory() { SetStringResult(CSystemServices::GetCurrentDirectory()); }
@@ -131,7 +133,7 @@ class CSysApplication final : public CEditorObject {
 
 const BuiltIn kApplicationMethods[] = {
     {"Quit", 1, &CSysApplication::Quit},
-    {"Object", 2},
+    {"Object", 2, &CSysApplication::Object},
     {"Message", 3, &CSysApplication::Message},
     {"SetState", 4, &CSysApplication::SetState},
     {"Options", 5, &CSysApplication::Options},
