@@ -118,6 +118,9 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void LinkedFileChanged(CPage& page) override {
     if (IsActive(page.document())) MainWindow().UpdateStatusIndicators(kIndicatorTextFile);
+    // The file's extension chooses the colours.
+    CWindowsList list(page.document());
+    for (bool more = list.First(); more; more = list.Next()) list.current().InvalidateAll();
   }
 
   void PageReloaded(CPage& page) override { NotifyPageReloaded(page); }
