@@ -30,6 +30,8 @@ LRESULT CMainWindow::OnCommand(const CWindowMessage& message) {
     ActivateWindowMenuItem(command);
   } else if (command >= kCommandRecentFilesSeparator && command <= kCommandLastRecentFile) {
     OpenHistoryItem(command);
+  } else if (command >= kCommandFirstFavorite && command <= kCommandLastFavorite) {
+    favorites_.OpenItem(command);
   } else if (!RunDocumentCommand(command, message.lparam) && !RunWindowCommand(command, message.lparam)) {
     menus_.OnItemChosen(command);
   }
@@ -60,6 +62,9 @@ bool CMainWindow::RunDocumentCommand(int command, LPARAM argument) {
     case kCommandPageProperties:
       if (CPage* page = ActivePage()) CPagePropertiesDialog(this, *page).DoModal();
       return true;
+    case kCommandAddFavorite:
+      if (document && !document->file_name().empty()) favorites_.Add(document->full_name());
+      return true;
     case kCommandJumpToPage:
       if (const auto jump = keys_.TakePageJump()) GoToPage(jump->document, jump->place);
       return true;
@@ -81,6 +86,12 @@ bool CMainWindow::RunWindowCommand(int command, LPARAM argument) {
       return true;
     case kCommandShowIntro:
       ShowIntro();
+      return true;
+    case kCommandOrganizeFavorites:
+      favorites_.Organize();
+      return true;
+    case kCommandRefreshFavorites:
+      favorites_.Refresh();
       return true;
     case kCommandRunPendingScript:
       menus_.RunPendingScript();
