@@ -9,7 +9,8 @@
 namespace {
 
 constexpr DWORD kPatienceMs = 30000;
-constexpr DWORD kPollMs = 5;
+constexpr DWORD kPatienceAfterFailureMs = 500;
+constexpr DWORD kPollMs = 2;
 
 // Without this flag the keys between the letters and the keypad would be the keypad's.
 bool IsExtendedKey(int key) { return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE; }
@@ -39,12 +40,13 @@ void PumpMessages() {
 }
 
 bool WaitUntil(const std::function<bool()>& condition) {
+  const DWORD patience = testing::Test::HasFailure() ? kPatienceAfterFailureMs : kPatienceMs;
   const DWORD start = GetTickCount();
   do {
     PumpMessages();
     if (condition()) return true;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
-  } while (GetTickCount() - start < kPatienceMs);
+  } while (GetTickCount() - start < patience);
   return false;
 }
 
