@@ -56,6 +56,7 @@ class CMainWindow final : public CWtxFrame {
   CPanes& panes() { return *panes_; }
   CStatusBar& status_bar() { return panes_->status_bar(); }
   CToolBar& tool_bar() { return panes_->tool_bar(); }
+  CTreeWindow& tree() { return panes_->tree_pane().tree(); }
   CMainClient& work_area() const { return static_cast<CMainClient&>(*client()); }
   CMainMenus& menus() { return menus_; }
   CShortcutKeys& keys() { return keys_; }
@@ -153,6 +154,7 @@ class CMainWindow final : public CWtxFrame {
   bool RunDocumentCommand(int command, LPARAM argument);
   bool RunWindowCommand(int command, LPARAM argument);
   void OnTimer(int id);
+  void OnChildEvent(const CWindowMessage& message);
   void OnDropFiles(HDROP drop);
   void LayOut();
   void CheckLinkedFilesSoon();

@@ -43,6 +43,7 @@ bool CMainWindow::RunDocumentCommand(int command, LPARAM argument) {
   switch (command) {
     case kCommandNewDocument:
       NewDocument(NextNewName());
+      tree().BeginRename({0, 0});
       return true;
     case kCommandOpen:
       BrowseOpen(argument != 0 ? FileKind::Text : FileKind::Document);
@@ -80,6 +81,9 @@ bool CMainWindow::RunWindowCommand(int command, LPARAM argument) {
       return true;
     case kCommandCallingMacroNote:
       ShowNote(DialogOwner(), IDS_NOTE_CALLING_MACRO);
+      return true;
+    case kCommandChoosePage:
+      tree().PopUp(TreeMode::Detail);
       return true;
     case kCommandQuit:
       SendMessage(WM_CLOSE);

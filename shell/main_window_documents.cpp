@@ -80,6 +80,7 @@ void CMainWindow::CloseDocument(CDocument& document) {
     if (find_params_.document == &document) find_params_.document = nullptr;
     ActivateDocument(kNoDocument);
     DiscardWindows(document);
+    tree().ForgetDocument(document);
     documents_.Remove(document);
     panes_->tabs().Rebuild();
     if (documents_.empty()) {

@@ -26,6 +26,18 @@ LRESULT CMainWindow::OnMessage(const CWindowMessage& message) {
       break;
     case WM_ACTIVATEAPP:
       if (number != 0) CheckLinkedFilesSoon();
+      if (number == 0) tree().CancelPopUp();
+      break;
+    case WM_PARENTNOTIFY:
+      OnChildEvent(message);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+      tree().CancelPopUp();
       break;
     case WM_NCACTIVATE:
       frame_active_ = number != 0;
@@ -76,6 +88,15 @@ void CMainWindow::LayOut() {
   if (!language_ || IsIconic()) return;
   const RECT client = GetClientRect();
   panes_->LayOut(work_area(), {client.right, client.bottom});
+  if (tree().popped_up()) tree().FitPopUp();
+}
+
+// A click beside the popped-up tree closes it.
+void CMainWindow::OnChildEvent(const CWindowMessage& message) {
+  const UINT event = LOWORD(message.wparam);
+  if (event != WM_LBUTTONDOWN && event != WM_MBUTTONDOWN && event != WM_RBUTTONDOWN) return;
+  const RECT pane = panes_->tree_pane().GetRectInParent();
+  if (!PtInRect(&pane, message.point())) tree().CancelPopUp();
 }
 
 void CMainWindow::OnTimer(int id) {

@@ -63,6 +63,7 @@ CFixedFont& CMainWindow::text_font() {
 
 void CMainWindow::ApplyOptions() {
   ApplyTextOptions();
+  tree().SendMessage(WM_COMMAND, kTreeCommandApplyOptions);
   menus_.RebuildBar();
   tool_bar().RefreshButtons();
   EndStatus();
@@ -74,5 +75,6 @@ void CMainWindow::ApplyTextOptions() {
   for (int i = 0; i < work_area().ChildCount(); ++i) {
     static_cast<CTextFrame&>(work_area().child(i)).text_window().ApplyOptions();
   }
+  tree().InvalidateAll();
   ShowActiveDocument();
 }

@@ -1,4 +1,4 @@
-// What the main window's title and status bar say about the active document.
+// What the main window's title, tree and status bar say about the active document.
 #include <optional>
 
 #include "krel/system/res_string.h"
@@ -27,6 +27,7 @@ void CMainWindow::ShowActiveDocument() {
   const CDocument* document = ActiveDocument();
   UpdateTitle(document);
   panes_->tabs().SelectActiveDocument();
+  tree().Select(ActiveDocument(), ActivePage() ? ActivePage()->place() : kNoPlace);
   ShowModified(document && document->handle().NeedsSaving());
   UpdateStatusIndicators(kIndicatorIndent | kIndicatorPageKind | kIndicatorTextFile);
   EndStatus();

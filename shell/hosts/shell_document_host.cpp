@@ -102,6 +102,7 @@ class CShellDocumentHost final : public CDocumentHost {
   }
 
   void OutlineChanged(CDocument& document) override {
+    MainWindow().tree().InvalidateDocument(document);
     if (IsActive(document)) MainWindow().tool_bar().RefreshButtons();
   }
 
@@ -113,10 +114,12 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void PageRenamed(CPage& page) override {
     NotifyPageRenamed(page);
+    MainWindow().tree().InvalidateDocument(page.document());
     if (page.IsFirstPage()) MainWindow().panes().tabs().Rebuild();
   }
 
   void LinkedFileChanged(CPage& page) override {
+    MainWindow().tree().InvalidateDocument(page.document());
     if (IsActive(page.document())) MainWindow().UpdateStatusIndicators(kIndicatorTextFile);
     // The file's extension chooses the colours.
     CWindowsList list(page.document());

@@ -7,6 +7,7 @@ namespace {
 
 class CShellToolBarHost final : public CToolBarHost {
   bool IsCommandAvailable(std::string_view command) override {
+    if (MainWindow().tree().popped_up()) return false;
     const CMethod* method = FindCommandMethod(command);
     return method && method->IsAvailable();
   }

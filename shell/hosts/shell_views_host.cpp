@@ -41,6 +41,8 @@ class CShellViewsHost final : public CViewsHost {
   void SetActiveDocument(CDocument& document) override { MainWindow().documents().set_active(&document); }
 
   void PageActivated(CPage& page) override {
+    // The keys go to the text now, which must not lie hidden under the tree.
+    MainWindow().tree().CancelPopUp();
     MainWindow().page_history().Push(page);
     MainWindow().ShowActiveDocument();
   }
@@ -53,7 +55,7 @@ class CShellViewsHost final : public CViewsHost {
 
   void ShowEditingStatus() override { MainWindow().status_bar().SetMode(StatusMode::Editing); }
   void RefreshToolBar() override { MainWindow().tool_bar().RefreshButtons(); }
-  void RepaintTree() override {}
+  void RepaintTree() override { MainWindow().tree().InvalidateAll(); }
   void ForgetPressedKeys() override { MainWindow().keys().Clear(); }
 
   bool RunNewPageDialog(CTextWindow& window, int page, TextRange range, std::string_view name) override {

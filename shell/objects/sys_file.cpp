@@ -95,7 +95,7 @@ class CSysFile final : public CEditorObject {
     CDocument* document = MainWindow().ActiveDocument();
     switch (FileFunction{IntegerArgument(0)}) {
       case FileFunction::NewRoot:
-        if (document) AddNewRoot(*document);
+        if (document) MainWindow().tree().BeginRename(AddNewRoot(*document).page(0).place());
         break;
       case FileFunction::RootFromFile:
         if (document) BrowseForRoot(*document);

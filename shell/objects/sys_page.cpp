@@ -93,9 +93,10 @@ class CSysPage final : public CEditorObject {
         DeletePage(*page);
         break;
       case PageFunction::Show:
-        MainWindow().GoToPage(kNoDocument, {page->root().IndexInFile(), page->IndexInRoot()});
+        MainWindow().GoToPage(kNoDocument, page->place());
         break;
       case PageFunction::Rename:
+        MainWindow().tree().BeginRename(page->place());
         break;
     }
   }

@@ -58,6 +58,7 @@ void CPanes::LayOut(CWindow& work_area, SIZE client) {
 
 void CPanes::ShowTree(bool show) {
   if (!tree_pane_.handle()) return;
+  tree_pane_.tree().CancelPopUp();
   tree_pane_.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
   splitter_.ShowWindow(show ? SW_SHOWNA : SW_HIDE);
   main_window_.PostMessage(WM_COMMAND, kCommandLayOut);

@@ -35,7 +35,8 @@ class CPanes {
 
   // The tree pane together with its splitter. Posts kCommandLayOut.
   void ShowTree(bool show);
-  bool IsTreeVisible() const { return (tree_pane_.GetStyle() & WS_VISIBLE) != 0; }
+  // A hidden tree that has popped up does not count.
+  bool IsTreeVisible() const { return (splitter_.GetStyle() & WS_VISIBLE) != 0; }
 
  private:
   CWindow& main_window_;

@@ -4,16 +4,31 @@
 #include <memory>
 
 #include "krel/windows/splitter_window.h"
+#include "views/tree/tree_frame.h"
 
-class CTreePane final : public CPaneWindow {
+class CTreePane final : public CPaneWindow, private CTreeHost {
  public:
   explicit CTreePane(CWindow& parent);
 
   // The setting Tree.WindowWidth, in pixels.
   static int PreferredWidth();
 
+  CTreeWindow& tree() { return frame_.tree(); }
+
   // CPanes shows it.
   void Show() override {}
+
+ private:
+  LRESULT OnCreate(const CWindowMessage& message) override;
+  LRESULT OnSize(const CWindowMessage& message) override;
+
+  bool IsTreeObjectLoaded() override;
+  void LoadColors() override;
+  void NoteKey(int key, bool down) override;
+  void RaisePane(std::optional<int> width) override;
+  void LowerPane() override;
+
+  CTreeFrame frame_{*this, *this};
 };
 
 class CTreeSplitter final : public CSplitterWindow {

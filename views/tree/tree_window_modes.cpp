@@ -22,7 +22,8 @@ void GiveFocusBack(const CWindow& borrower, HWND lender) {
 // True when one of them was collapsed.
 bool UnfoldAncestors(const CPage& page) {
   bool unfolded = false;
-  for (CPage* above = page.parent(); above; above = above->parent()) unfolded |= std::exchange(above->fold_state, 0) != 0;
+  for (CPage* above = page.parent(); above; above = above->parent())
+    unfolded |= std::exchange(above->fold_state, 0) != 0;
   return unfolded;
 }
 
@@ -98,6 +99,5 @@ void CTreeWindow::EndRename(Accept accept) {
   if (!title) return;
   if (CPage* page = document_->FindPage([&](const CPage& each) { return &each == renamed; })) {
     page->Rename(*title, RenameFile::Yes);
-    InvalidateAll();
   }
 }
