@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/document_host.h"
 #include "krel/core/string.h"
 
 class CObject;
@@ -139,6 +140,8 @@ class CSyntaxList {
   // Null when there is none.
   const CSyntax* FindSyntax(std::string_view text, SyntaxKey key) const;
   const CSyntax* FindSyntax(int number) const;
+  // All empty when no language has the extension.
+  FoldMarkSettings FoldMarksForExtension(std::string_view extension) const;
 
   // Replaces any language of the same name. False when the list is full.
   bool Enter(std::unique_ptr<CSyntax> syntax);

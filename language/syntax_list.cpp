@@ -36,6 +36,12 @@ const CSyntax* CSyntaxList::FindSyntax(int number) const {
   return FindLast(slots_, [number](const CSyntax& syntax) { return syntax.number() == number; });
 }
 
+FoldMarkSettings CSyntaxList::FoldMarksForExtension(std::string_view extension) const {
+  const CSyntax* syntax = FindSyntax(extension, SyntaxKey::Extension);
+  const auto prefix = [&](int index) { return syntax->GetString("FoldMark", index).value_or(CString()); };
+  return syntax ? FoldMarkSettings{prefix(0), prefix(1), prefix(2)} : FoldMarkSettings{};
+}
+
 bool CSyntaxList::Enter(std::unique_ptr<CSyntax> syntax) {
   if (const CSyntax* namesake = FindSyntax(syntax->name(), SyntaxKey::Name)) DeleteSyntax(*namesake);
   if (const auto free_slot = std::find(slots_.rbegin(), slots_.rend(), nullptr); free_slot != slots_.rend()) {

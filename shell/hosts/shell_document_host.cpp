@@ -82,9 +82,7 @@ class CShellDocumentHost final : public CDocumentHost {
   }
 
   FoldMarkSettings FoldMarksForExtension(std::string_view extension) override {
-    const CSyntax* syntax = SyntaxForExtension(extension);
-    const auto prefix = [&](int index) { return syntax->GetString("FoldMark", index).value_or(CString()); };
-    return syntax ? FoldMarkSettings{prefix(0), prefix(1), prefix(2)} : FoldMarkSettings{};
+    return Language().syntaxes().FoldMarksForExtension(extension);
   }
 
   bool Save(CDocument& document) override { return SaveDocument(document); }

@@ -79,6 +79,19 @@ TEST(DocumentSource, GivesTheSameBytesWhereverItIsBuilt) {
   EXPECT_EQ(first.Read("a.qv"), second.Read("a.qv"));
 }
 
+TEST(DocumentSource, IncludesAFileAtTheIndentationOfTheDirective) {
+  const CScratchFolder folder;
+  const CScratchFolder other;
+  folder.Write("part.inc", "one\n@page Inner\n  two\n");
+  folder.Write("loop.inc", "\n@include loop.inc");
+  ASSERT_FALSE(MakeDocument("@root A\n@page B\n  @include part.inc\nend", folder.Path("a.qv"), folder.path()));
+  ASSERT_FALSE(MakeDocument("@root A\n@page B\n  one\n  @page Inner\n    two\nend", other.Path("a.qv")));
+  EXPECT_EQ(folder.Read("a.qv"), other.Read("a.qv"));
+
+  const auto error = MakeDocument("@root A\n@include loop.inc", folder.Path("b.qv"), folder.path());
+  EXPECT_EQ(error.value_or(SourceError()).message, "loop.inc:2: an included file cannot include another");
+}
+
 TEST(DocumentSource, NamesTheLineOfAMistakeAndWritesNothing) {
   const struct {
     const char* source;
@@ -91,6 +104,7 @@ TEST(DocumentSource, NamesTheLineOfAMistakeAndWritesNothing) {
       {"@root A\n@object B", 2},
       {"@root A\n@method B", 2},
       {"@root A\n@end", 2},
+      {"@root A\n@include missing.inc", 2},
       {"@root A\n@<open", 2},
       {"  @root A\ntext", 2},
       {"@root A [language=256]", 1},
