@@ -28,6 +28,10 @@ void CDocument::SetFileName(const CString& name, HeaderName header_name) {
   });
 }
 
+const CString& CDocument::ShortName() const {
+  return header().file_name.empty() && root_count() > 0 ? root(0).name() : file_name();
+}
+
 CString CDocument::GetDisplayName() const { return WithTitle(file_name(), header().title); }
 
 CString CDocument::GetFullDisplayName() const { return WithTitle(full_name(), header().title); }

@@ -47,6 +47,8 @@ class CDocument final : public CDocumentFile {
   // In another folder a relative link names another file, which the page has never read: saving asks before it
   // overwrites that.
   void SetFileName(const CString& name, HeaderName header_name) override;
+  // The file's name or, for a document without a container, that of its first root.
+  const CString& ShortName() const;
   // The file's name, without and with its folder, followed by the title in brackets when there is one.
   CString GetDisplayName() const;
   CString GetFullDisplayName() const;

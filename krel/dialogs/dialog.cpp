@@ -142,7 +142,11 @@ LRESULT CDialog::SendItemMessage(int id, UINT message, WPARAM wparam, LPARAM lpa
   return SendDlgItemMessageA(handle(), id, message, wparam, lparam);
 }
 
-void CDialog::EnableItem(int id, bool enabled) { SetItemStyle(id, WS_DISABLED, !enabled); }
+void CDialog::EnableItem(int id, bool enabled) {
+  SetItemStyle(id, WS_DISABLED, !enabled);
+  // An edit control does not look at its style again, and would not turn grey.
+  SendItemMessage(id, WM_ENABLE, enabled);
+}
 
 void CDialog::ShowItem(int id, bool shown) { SetItemStyle(id, WS_VISIBLE, shown); }
 

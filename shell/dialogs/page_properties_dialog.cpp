@@ -68,6 +68,7 @@ int ListedLanguage(const CPage& page) {
 void RefreshWindows(const CDocument& document) {
   CWindowsList windows(document);
   for (bool more = windows.First(); more; more = windows.Next()) windows.current().ApplyOptions();
+  MainWindow().tree().InvalidateAll();
   MainWindow().UpdateStatusIndicators(kIndicatorPageKind | kIndicatorTextFile);
 }
 

@@ -49,7 +49,7 @@ void CShortcutsDialog::FillPages() {
     if (document->header().object_document) continue;
     document->ForEachPage([&](CPage& page) {
       if (page.shortcut == 0) return;
-      list.Add(LineOf(page, document->file_name()));
+      list.Add(LineOf(page, document->ShortName()));
       pages_.push_back(&page);
     });
   }

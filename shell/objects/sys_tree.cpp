@@ -1,10 +1,12 @@
 // The system object Tree.
 #include "krel/core/assertion.h"
+#include "shell/dialogs/tree_options_dialog.h"
 #include "shell/objects/editor_object.h"
 
 namespace {
 
 constexpr char kModule[] = "sysobj";
+constexpr int kOptionsFunction = 1;
 
 class CSysTree final : public CEditorObject {
  public:
@@ -18,6 +20,10 @@ class CSysTree final : public CEditorObject {
   void Open() {
     const CPage* page = GetPageArgument(0);
     if (Assert(page != nullptr, kModule)) MainWindow().tree().OpenPage(page->place());
+  }
+
+  void FunctionIndex() {
+    if (IntegerArgument(0) == kOptionsFunction) CTreeOptionsDialog(&GetWindowArgument(1)).DoModal();
   }
 
  private:
@@ -38,7 +44,7 @@ const BuiltIn kTreeMethods[] = {
     {"GetMemberIndex", 8},
     {"GetPageIndex", 9, &CSysTree::GetPageIndex},
     {"Open", 10, &CSysTree::Open},
-    {"FunctionIndex", 11},
+    {"FunctionIndex", 11, &CSysTree::FunctionIndex},
 };
 
 }  // namespace

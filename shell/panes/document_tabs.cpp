@@ -11,17 +11,12 @@ namespace {
 // In the order of their texts, from IDS_TAB_SELECT on.
 enum MenuCommand { kSelect = 1, kSave, kClose, kNew, kOpen, kFavorites };
 
-const CString& TabText(const CDocument& document) {
-  const bool named_by_page = document.header().file_name.empty() && document.root_count() > 0;
-  return named_by_page ? document.root(0).name() : document.file_name();
-}
-
 }  // namespace
 
 void CDocumentTabs::Rebuild() {
   const CDocumentList& documents = MainWindow().documents();
   Clear();
-  for (int index = 0; index < documents.count(); ++index) SetValue(AppendTab(TabText(documents[index])), index);
+  for (int index = 0; index < documents.count(); ++index) SetValue(AppendTab(documents[index].ShortName()), index);
   SelectActiveDocument();
 }
 
