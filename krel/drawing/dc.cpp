@@ -1,6 +1,7 @@
 #include "krel/drawing/dc.h"
 
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,14 @@ SIZE CDC::GetTextExtent(std::string_view text) const {
   return size;
 }
 
+std::vector<int> CDC::GetAdvances(std::string_view text) const {
+  std::vector<int> widths(text.size());
+  SIZE size = {};
+  GetTextExtentExPointA(handle_, text.data(), Length(text), 0, nullptr, widths.data(), &size);
+  std::adjacent_difference(widths.begin(), widths.end(), widths.begin());
+  return widths;
+}
+
 TEXTMETRICA CDC::GetTextMetrics() const {
   TEXTMETRICA metrics = {};
   GetTextMetricsA(handle_, &metrics);
@@ -95,8 +104,9 @@ TEXTMETRICA CDC::GetTextMetrics() const {
 
 void CDC::TextOut(int x, int y, std::string_view text) { TextOutA(handle_, x, y, text.data(), Length(text)); }
 
-void CDC::ExtTextOut(int x, int y, std::string_view text, const RECT& clip) {
-  ExtTextOutA(handle_, x, y, ETO_CLIPPED, &clip, text.data(), Length(text), nullptr);
+void CDC::ExtTextOut(int x, int y, std::string_view text, const RECT& clip, std::span<const int> advances) {
+  ExtTextOutA(handle_, x, y, ETO_CLIPPED, &clip, text.data(), Length(text),
+              advances.empty() ? nullptr : advances.data());
 }
 
 void CDC::TextOutInCells(const RECT& box, std::string_view text, int pitch) {

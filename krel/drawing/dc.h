@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "krel/drawing/gdi_object.h"
 #include "krel/win32.h"
@@ -36,10 +38,12 @@ class CDC {
   void RestoreObjects();
 
   SIZE GetTextExtent(std::string_view text) const;
+  // How far each character moves the next one.
+  std::vector<int> GetAdvances(std::string_view text) const;
   TEXTMETRICA GetTextMetrics() const;
   void TextOut(int x, int y, std::string_view text);
-  // Clipped to `clip`.
-  void ExtTextOut(int x, int y, std::string_view text, const RECT& clip);
+  // Clipped to `clip`. The advances, one for each character, replace those of the font.
+  void ExtTextOut(int x, int y, std::string_view text, const RECT& clip, std::span<const int> advances = {});
   // Fills `box` with the background colour and writes into it in the same step, each character `pitch` pixels on.
   void TextOutInCells(const RECT& box, std::string_view text, int pitch);
   // Returns the height of the text. With DT_CALCRECT it changes `rect` instead of drawing.

@@ -49,7 +49,7 @@ void CAddFavoriteDialog::MoveToMouse() {
 
 void CAddFavoriteDialog::CreateIn() {
   CFileDialog dialog(this, PathOf(shortcut_), GetItemText(IDC_FAVORITE_NAME), "Shortcut(*.lnk)", {},
-                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS);
+                     OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NODEREFERENCELINKS | OFN_NOCHANGEDIR);
   if (dialog.ExecuteSave() == IDOK) Accept(dialog.GetFileName());
 }
 

@@ -139,10 +139,14 @@ void CPrintJob::PrintTitleBand(CDC& dc, const CPage& page, int top) const {
 
 void CPrintJob::PrintPageLines(CDC& dc, PageLines lines, int top) const {
   dc.SelectFont(&text_font_);
+  printer_.SelectFont(&text_font_);
   CLineFormatter formatter(*lines.page, {.tab_size = tab_size_});
   std::optional<int> offset = lines.offset;
   for (int line = 0; line < lines.count && offset; ++line) {
     offset = formatter.FormatLine(*offset);
-    dc.ExtTextOut(body_.left, top + line * line_height_, formatter.line().text(), body_);
+    const std::string_view text = formatter.line().text();
+    // The screen rounds the width of every letter: with the printer's, a long line is cut where it will be on paper.
+    const std::vector<int> advances = &dc == &printer_ ? std::vector<int>() : printer_.GetAdvances(text);
+    dc.ExtTextOut(body_.left, top + line * line_height_, text, body_, advances);
   }
 }
