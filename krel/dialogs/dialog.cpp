@@ -162,6 +162,11 @@ void CDialog::SetItemStyle(int id, DWORD bit, bool set) {
 
 void CDialog::FocusItem(int id) { CWindow(*this, id).SetFocus(); }
 
+void CDialog::SelectEditText(int id) {
+  SendItemMessage(id, EM_SETSEL, 0, -1);
+  FocusItem(id);
+}
+
 void CDialog::RedrawItem(int id) {
   CWindow item(*this, id);
   item.Invalidate();

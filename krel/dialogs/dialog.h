@@ -39,6 +39,8 @@ class CDialog : public CWindow {
   void ShowItem(int id, bool shown = true);
   void HideItem(int id) { ShowItem(id, false); }
   void FocusItem(int id);
+  // Selects all the text of an edit control and gives it the focus.
+  void SelectEditText(int id);
   // Paints the control again, now.
   void RedrawItem(int id);
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "krel/dialogs/dialog.h"
-#include "shell/dialogs/focus_keeper.h"
+#include "krel/dialogs/focus_keeper.h"
 
 class CAppDialog : public CDialog {
  public:
@@ -13,12 +13,6 @@ class CAppDialog : public CDialog {
   void SetEditText(int id, std::string_view text, int limit) {
     SetItemText(id, text);
     SendItemMessage(id, EM_LIMITTEXT, limit);
-  }
-
-  // Selects all the text of an edit control and gives it the focus.
-  void SelectEditText(int id) {
-    SendItemMessage(id, EM_SETSEL, 0, -1);
-    FocusItem(id);
   }
 
  protected:

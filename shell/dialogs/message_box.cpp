@@ -1,8 +1,8 @@
 #include "shell/dialogs/message_box.h"
 
+#include "krel/dialogs/focus_keeper.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
-#include "shell/dialogs/focus_keeper.h"
 
 namespace {
 

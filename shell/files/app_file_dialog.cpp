@@ -3,9 +3,9 @@
 #include <map>
 
 #include "krel/core/file_name.h"
+#include "krel/dialogs/focus_keeper.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
-#include "shell/dialogs/focus_keeper.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/files/open_document.h"
 #include "shell/main_window.h"
