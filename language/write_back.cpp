@@ -58,14 +58,14 @@ std::optional<Edit> WriteBackLiteral(std::string_view text, const Expression& ri
 void CollectAssignments(std::string_view text, const Expression& expression, int line,
                         std::vector<Assignment>& assignments) {
   for (const CExprNode& node : expression.nodes) {
+    for (const Expression& operand : node.operands) CollectAssignments(text, operand, line, assignments);
     if (node.kind == NodeKind::Assignment) {
       assignments.push_back({node.variable, line, WriteBackLiteral(text, node.operands.front(), node.variable->value)});
     }
-    for (const Expression& operand : node.operands) CollectAssignments(text, operand, line, assignments);
   }
 }
 
-// In text order. Their edits do not overlap.
+// In text order, but each behind those in its right side, which take effect before it. Their edits do not overlap.
 std::vector<Assignment> FindAssignments(const CMethod& constructor) {
   std::vector<Assignment> assignments;
   CScope scope(constructor, ScopeUse::Inspect);

@@ -26,6 +26,7 @@ TEST_F(WriteBack, ReplacesLiteralsAndNothingElse) {
       {"x = 2 * 3  ", {}, "x = 6.000000"},
       {"Other.Take (x = 1), 2", 3, "Other.Take (x = 3.000000), 2"},
       {"x = 1 + y = 2", 7, "x = 1 + y = 2.000000"},
+      {"x = 6 * x = 1", {}},
       {R"(x = "a;b" ; comment)", "\"it's\"\t?\\", R"(x = "\"it\'s\"\t\?\\" ; comment)"},
       {R"(x = "a")", "1\r\n2", R"(x = "1\r\n2")"},
       {"x = \"a\nb\"\n", "\"1\"\r\n\t2\\\\", "x = \"\\\"1\\\"\r\n\t2\\\\\\\\\"\n"},
