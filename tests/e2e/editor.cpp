@@ -1,7 +1,6 @@
 #include "tests/e2e/editor.h"
 
-#include <filesystem>
-
+#include "krel/core/file_system.h"
 #include "krel/system/registry.h"
 #include "shell/intro_window.h"
 #include "tools/make_document/document_source.h"
@@ -26,7 +25,11 @@ void Make(std::string_view source, const CString& path) {
 }  // namespace
 
 CEditor::CEditor() {
-  std::filesystem::copy(BUILD_DIR "/app", app_.NativePath(""));
+  // Not std::filesystem::copy, which on this platform copies files as text.
+  const CString built = FullPathOf(BUILD_DIR "/app/");
+  for (const FileInfo& file : FindFiles(built + "*")) {
+    EXPECT_TRUE(CopyFileA((built + file.name).c_str(), app_.Path(file.name).c_str(), TRUE)) << file.name;
+  }
   DeleteRegistryTree(RegistryRoot::CurrentUser, kEditorKey);
   SetValue(KeyPath("Informations"), "User", "Tester");
   SetValue(KeyPath("Configuration\\Options"), "NoWelcome", "1");
@@ -54,6 +57,14 @@ void CEditor::SetSetting(std::string_view object, std::string_view member, std::
 
 CString CEditor::Setting(std::string_view object, std::string_view member) const {
   return QueryRegistryString(OpenRegistryKey(RegistryRoot::CurrentUser, OptionsPath(object)), member).value_or("");
+}
+
+CString CEditor::StoredValue(std::string_view path, std::string_view name) {
+  return QueryRegistryString(OpenRegistryKey(RegistryRoot::CurrentUser, KeyPath(path)), name).value_or("");
+}
+
+void CEditor::StoreValue(std::string_view path, std::string_view name, std::string_view value) {
+  SetValue(KeyPath(path), name, value);
 }
 
 void CEditor::Start(std::string_view arguments) {

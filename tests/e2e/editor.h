@@ -41,6 +41,9 @@ class CEditor : public CProgram {
   void Quit(Where where = Where::current());
   void Restart(std::string_view arguments = {});
   CString Setting(std::string_view object, std::string_view member) const;
+  // Any value of the editor's in the registry; the paths are those of shell/editor_registry.h.
+  static CString StoredValue(std::string_view path, std::string_view name);
+  static void StoreValue(std::string_view path, std::string_view name, std::string_view value);
 
   // Chooses an item of the menu bar by the mnemonics in a path such as "&File:Save &as". It must be available.
   void Menu(std::string_view path, Where where = Where::current());
