@@ -16,14 +16,6 @@ constexpr int kHeaderSize = 14;
 // A flag byte and eight references of two bytes give at most 8 * 18 bytes.
 constexpr int kGreatestExpansion = 9;
 
-CString CompressedName(CString path) {
-  constexpr int kFullExtension = 4;
-  const int extension = FileExtensionOf(path).GetLength();
-  if (extension == 0) path += '.';
-  if (extension >= kFullExtension) path.Resize(path.GetLength() - 1);
-  return path + '_';
-}
-
 // GetExpandedName would do this too, but not for a long path.
 CString ExpandedName(CString name, char last_character) {
   if (!name.view().ends_with('_')) return name;
@@ -51,6 +43,14 @@ std::optional<CString> Expand(const CString& path, int size) {
 }
 
 }  // namespace
+
+CString CompressedName(CString path) {
+  constexpr int kFullExtension = 4;
+  const int extension = FileExtensionOf(path).GetLength();
+  if (extension == 0) path += '.';
+  if (extension >= kFullExtension) path.Resize(path.GetLength() - 1);
+  return path + '_';
+}
 
 std::optional<ExpandedFile> ReadExpandedFile(std::string_view path) {
   const CString stored_path = FileExists(path) ? CString(path) : CompressedName(path);

@@ -11,6 +11,9 @@ struct ExpandedFile {
   CString contents;
 };
 
-// A file that is not compressed comes as it is. When there is no file of that name, its compressed form ("a.ex_" for
-// "a.exe") is read. Nothing when the file is missing, damaged or cut short.
+// "a.ex_" for "a.exe", and "a.qv_" for "a.qv".
+CString CompressedName(CString path);
+
+// A file that is not compressed comes as it is. When there is no file of that name, its compressed form is read.
+// Nothing when the file is missing, damaged or cut short.
 std::optional<ExpandedFile> ReadExpandedFile(std::string_view path);

@@ -50,6 +50,14 @@ void CProgram::Launch(std::string_view command_line, const CString& folder) {
       << command_line;
 }
 
+void CProgram::Adopt(const char* title) {
+  Kill();
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (window = FindWindowA(nullptr, title)) != nullptr; })) << title;
+  process_.dwThreadId = GetWindowThreadProcessId(window, &process_.dwProcessId);
+  process_.hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.dwProcessId);
+}
+
 bool CProgram::IsRunning() const { return process() && WaitForSingleObject(process(), 0) == WAIT_TIMEOUT; }
 
 std::optional<DWORD> CProgram::WaitForExit(Where where) {

@@ -24,6 +24,8 @@ class CProgram {
 
   // Does not wait for a window. An empty folder is the test's own.
   void Launch(std::string_view command_line, const CString& folder = {});
+  // Waits for a window of this title, and takes on its program, which another one has started.
+  void Adopt(const char* title);
   bool IsRunning() const;
   // The exit code; nothing, and a failure, when the program goes on.
   std::optional<DWORD> WaitForExit(Where where = Where::current());

@@ -1,0 +1,144 @@
+#include "setup/setup_application.h"
+
+#include "krel/core/file_name.h"
+#include "krel/core/file_system.h"
+#include "krel/system/res_string.h"
+#include "resources/setup/setup_ids.h"
+#include "setup/progress_dialog.h"
+#include "setup/setup_dialogs.h"
+
+namespace {
+
+using Step = CProgressDialog::Step;
+
+constexpr char kMediumMark[] = "disk1";
+
+bool EditorIsRunning() { return FindWindowA("Quillvane_MainWindowClass", nullptr) != nullptr; }
+
+bool AskYes(const CWindow& owner, int question, UINT type) {
+  return owner.MessageBox(CResString(question), CResString(IDS_SETUP_CONFIRMATION), type) == IDYES;
+}
+
+}  // namespace
+
+void CSetupApplication::RunSetup() {
+  LookAround();
+  const CString argument = arguments().empty() ? CString() : arguments().front();
+  if (argument.EqualsNoCase("Uninstall")) return Uninstall(Confirm::No);
+
+  const int choice = argument.EqualsNoCase("UpdateRegistry") ? IDC_SETUP_UPDATE_REGISTRY
+                                                             : CSetupMainDialog(main_window(), surroundings_).DoModal();
+  if (choice == IDC_SETUP_INSTALL) Install();
+  if (choice == IDC_SETUP_UPDATE_REGISTRY) UpdateRegistry();
+  if (choice == IDC_SETUP_UNINSTALL) Uninstall(Confirm::Yes);
+}
+
+void CSetupApplication::LookAround() {
+  SetCurrentDirectory(module_folder());
+  const bool has_drive = module_folder().view().find(':') == 1;
+  const std::optional<CString> user = ReadInformation("User");
+  surroundings_ = {.from_medium = FileExists(module_folder() + kMediumMark),
+                   .on_network = !has_drive || GetDriveTypeA(nullptr) == DRIVE_REMOTE,
+                   .installed = user.has_value()};
+  options_.user_name = user.value_or("");
+}
+
+bool CSetupApplication::Install() {
+  WarnOfRunningEditor();
+  if (!AskUserName() || CLicenseDialog(main_window()).DoModal() != IDOK) return false;
+  if (!ChooseFolder(CResString(surroundings_.installed ? IDS_SETUP_NOTE_UPGRADE : IDS_SETUP_NOTE_INSTALL)))
+    return false;
+  if (!CheckSourceFiles()) return false;
+  const bool upgrade = HasCurrentVersion();
+  if (!upgrade && !ChooseObjectFiles()) return false;
+
+  main_window()->Update();
+  CProgressDialog progress(main_window());
+  progress.MarkStep(Step::Files);
+  CopyFiles(progress);
+  return Register(progress, upgrade ? Settings::Keep : Settings::Remove);
+}
+
+bool CSetupApplication::UpdateRegistry() {
+  if (surroundings_.installed && !AskYes(*main_window(), IDS_SETUP_ASK_RESET, MB_ICONWARNING | MB_YESNOCANCEL)) {
+    return false;
+  }
+  if (!AskUserName() || !ChooseFolder(CResString(IDS_SETUP_NOTE_REGISTRY)) || !ChooseObjectFiles()) return false;
+  // Only an installation makes one.
+  options_.desktop_icon = false;
+
+  main_window()->Update();
+  CProgressDialog progress(main_window());
+  return Register(progress, Settings::Remove);
+}
+
+void CSetupApplication::Uninstall(Confirm confirm) {
+  WarnOfRunningEditor();
+  if (surroundings_.IsClient()) return;
+  if (confirm == Confirm::Yes && !AskYes(*main_window(), IDS_SETUP_ASK_UNINSTALL, MB_ICONQUESTION | MB_YESNO)) return;
+
+  options_.install_folder = WithTrailingBackslash(ReadInformation("Installation_directory").value_or(""));
+  DeleteShortcuts();
+  RemoveRegistry(Settings::Remove);
+  if (!options_.install_folder.empty()) DeleteFiles();
+}
+
+void CSetupApplication::WarnOfRunningEditor() const {
+  if (EditorIsRunning())
+    main_window()->MessageBox(CResString(IDS_SETUP_QUIT_EDITOR), CResString(IDS_SETUP_ERROR), MB_OK);
+}
+
+bool CSetupApplication::AskUserName() { return CUserDialog(main_window(), options_.user_name).DoModal() == IDOK; }
+
+bool CSetupApplication::ChooseObjectFiles() {
+  return CObjectFilesDialog(main_window(), options_.object_files).DoModal() == IDOK;
+}
+
+CString CSetupApplication::ProposedFolder() const {
+  if (!surroundings_.from_medium) return module_folder();
+  const CString windows = GetWindowsDirectory();
+  const CString standard = CString(windows.view().substr(0, RootLength(windows))) + "Program Files\\Quillvane";
+  return ReadInformation("Installation_directory").value_or(standard);
+}
+
+// Asks until the folder exists or can be made.
+bool CSetupApplication::ChooseFolder(const CString& note) {
+  for (;;) {
+    CString typed = ProposedFolder();
+    if (CFolderDialog(main_window(), typed, options_, note).DoModal() != IDOK) return false;
+    if (Clip(typed).empty()) continue;
+    options_.install_folder = WithTrailingBackslash(GetFullPathName(Clip(typed)));
+    if (EnsureFolder(options_.install_folder)) return SetCurrentDirectory(options_.install_folder);
+  }
+}
+
+// The steps that follow the copying, and the last word on them all.
+bool CSetupApplication::Register(CProgressDialog& progress, Settings settings) {
+  progress.MarkDone(Step::Files, failures_.empty());
+
+  progress.MarkStep(Step::Registry);
+  RemoveRegistry(settings);
+  const bool registered = WriteRegistry();
+  if (!registered) NoteRegistryError("the editor's entries in the registry");
+  const bool types_registered = RegisterFileTypes();
+  if (!types_registered) NoteRegistryError("the file types in the registry");
+  progress.MarkDone(Step::Registry, registered && types_registered);
+
+  progress.MarkStep(Step::Group);
+  if (options_.create_icons) CreateProgramGroup();
+  if (options_.desktop_icon) CreateDesktopShortcut();
+  progress.MarkDone(Step::Group);
+
+  if (!failures_.empty()) {
+    progress.MessageBox(CResString(IDS_SETUP_INCOMPLETE).Substitute(failures_), CResString(IDS_SETUP_ERROR),
+                        MB_ICONHAND);
+    return false;
+  }
+  progress.MessageBox(CResString(IDS_SETUP_INSTALLED), CResString(IDS_SETUP_NOTE), MB_ICONWARNING);
+  return true;
+}
+
+void CSetupApplication::NoteRegistryError(std::string_view what) {
+  MessageBoxA(nullptr, CResString(IDS_SETUP_REGISTRY_ERROR).c_str(), CResString(IDS_SETUP_ERROR).c_str(), MB_OK);
+  failures_ += '\n' + CString(what);
+}

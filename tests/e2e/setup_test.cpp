@@ -1,0 +1,219 @@
+// The real installer, run from a copy of the real medium.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "krel/core/file_system.h"
+#include "krel/system/registry.h"
+#include "krel/system/shell_link.h"
+#include "krel/system/system_services.h"
+#include "resources/setup/setup_ids.h"
+#include "tests/e2e/program.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr char kProductKey[] = "Software\\Varnhol\\Quillvane";
+constexpr char kUninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quillvane";
+constexpr char kEditorClass[] = "Quillvane_MainWindowClass";
+
+CString Value(RegistryRoot root, std::string_view path, std::string_view name = {}) {
+  return QueryRegistryString(OpenRegistryKey(root, path), name).value_or("(none)");
+}
+
+CString ProductKey(std::string_view below) { return CString(kProductKey) + '\\' + below; }
+
+CString ShellFolder(std::string_view name) {
+  constexpr char kKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+  return Value(RegistryRoot::CurrentUser, kKey, name) + '\\';
+}
+
+std::vector<CString> GroupItems() {
+  std::vector<CString> names;
+  for (const FileInfo& file : FindFiles(ShellFolder("Programs") + "Quillvane\\*.lnk")) names.push_back(file.name);
+  return names;
+}
+
+class Installer : public testing::Test {
+ protected:
+  Installer() {
+    std::filesystem::copy(BUILD_DIR "/medium", medium_.NativePath(""));
+    DeleteRegistryTree(RegistryRoot::CurrentUser, kProductKey);
+  }
+
+  // The shell opens a window on the new group, which outlives the installer.
+  ~Installer() override {
+    while (HWND browser = FindWindowA("ExplorerWClass", nullptr)) {
+      PostMessageA(browser, WM_CLOSE, 0, 0);
+      if (!WaitUntil([browser] { return !IsWindow(browser); })) break;
+    }
+  }
+
+  CString Installed(std::string_view name) const { return folder_ + name; }
+  CString ReadInstalled(std::string_view name) const { return ReadWholeFile(Installed(name)).value_or("(no file)"); }
+
+  std::vector<CString> ObjectList() const {
+    std::vector<CString> names;
+    const CRegistryKey key = OpenRegistryKey(RegistryRoot::CurrentUser, ProductKey("Configuration\\Objects"));
+    while (const auto path = QueryRegistryString(key, std::to_string(names.size() + 1))) {
+      names.push_back(StripCommonPrefix(*path, folder_));
+    }
+    return names;
+  }
+
+  // Up to the folder's dialog.
+  CDialogBox Begin(std::string_view button) {
+    setup_.Launch(medium_.Path("setup.exe"));
+    setup_.Dialog("Quillvane installation").Click(button);
+    setup_.Dialog("User's identification").SetText(IDC_SETUP_TEXT, "Ada").Click("Next >");
+    setup_.Dialog("Limited Warranty").Click("I Agree");
+    return setup_.Dialog("Install");
+  }
+
+  // The text of the last box, which it closes.
+  CString End(std::string_view title = "Note") {
+    const CDialogBox box = setup_.Dialog(title);
+    const CString text = box.AllText();
+    PostMessageA(box.window(), WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(setup_.WaitForExit(), 0u);
+    return text;
+  }
+
+  void Install() {
+    Begin("Install").SetText(IDC_SETUP_TEXT, folder_).Click("Next >");
+    setup_.Dialog("Selective support").Click("Next >");
+    EXPECT_THAT(End(), HasSubstr("Quillvane successfully installed!"));
+  }
+
+  CScratchFolder medium_;
+  CScratchFolder disk_;
+  const CString folder_ = disk_.Path("My Tools\\Quill vane\\");
+  CProgram setup_;
+  CProgram editor_;
+};
+
+TEST_F(Installer, InstallsWhatWasBuiltAndRegistersIt) {
+  CDialogBox folder = Begin("Install");
+  EXPECT_EQ(folder.Text(IDC_SETUP_TEXT), "C:\\Program Files\\Quillvane");
+  folder.SetText(IDC_SETUP_TEXT, "  ").Click("Next >");
+  const CString relative = "..\\" + CString(disk_.NativePath("My Tools").parent_path().filename().string());
+  setup_.Dialog("Install").SetText(IDC_SETUP_TEXT, ' ' + relative + "\\My Tools\\Quill vane ").Click("Next >");
+  CDialogBox languages = setup_.Dialog("Selective support");
+  for (int row = 1; row < 12; ++row) languages.Check(IDC_SETUP_FIRST_OPTIONAL + row, row == 4);
+  languages.Click("Next >");
+  EXPECT_THAT(End(), HasSubstr("Quillvane successfully installed!"));
+
+  for (const auto& built : std::filesystem::directory_iterator(BUILD_DIR "/app")) {
+    const CString name = built.path().filename().string();
+    EXPECT_TRUE(ReadInstalled(name) == ReadWholeFile(built.path().string())) << name;
+  }
+  EXPECT_TRUE(ReadInstalled("setup.exe") == medium_.Read("setup.exe"));
+  EXPECT_THAT(ObjectList(), ElementsAre("base.qvo", "std.qvo", "net.qvo", "cpp.qvo", "java.qvo", "mat.qvo"));
+  EXPECT_EQ(Value(RegistryRoot::CurrentUser, ProductKey("Informations"), "User"), "Ada");
+  EXPECT_EQ(Value(RegistryRoot::CurrentUser, ProductKey("Informations"), "Installation_directory"), folder_);
+  EXPECT_EQ(Value(RegistryRoot::LocalMachine, kUninstallKey, "UninstallString"), '"' + Installed("setup.exe") + '"');
+  EXPECT_THAT(GroupItems(), testing::UnorderedElementsAre("Setup.lnk", "Quillvane.lnk", "C++ Sample.lnk", "Help.lnk",
+                                                          "Script help.lnk"));
+  EXPECT_EQ(CShellLink().GetTarget(ShellFolder("Desktop") + "Quillvane.lnk"),
+            CSystemServices::GetShortPathName(Installed("Quillvane.exe")));
+
+  std::string command =
+      Value(RegistryRoot::ClassesRoot, Value(RegistryRoot::ClassesRoot, ".QV") + "\\shell\\open\\command").str();
+  ASSERT_THAT(command, testing::EndsWith(" %1"));
+  editor_.Launch(command.replace(command.size() - 2, 2, Installed("sample.qv")));
+  editor_.Await(
+      [this] { return ToLower(TextOf(editor_.Find(kEditorClass))).str().find("sample.qv") != std::string::npos; });
+}
+
+TEST_F(Installer, AnUpgradeKeepsWhatIsTheUsers) {
+  Install();
+  disk_.Write("My Tools\\Quill vane\\net.qvo", "the site's");
+  disk_.Write("My Tools\\Quill vane\\std.qvo", "changed");
+  const CRegistryKey options = CreateRegistryKey(RegistryRoot::CurrentUser, ProductKey("Configuration\\Options\\Text"));
+  SetRegistryString(options, "TabSize", "3");
+  DeleteRegistryValue(OpenRegistryKey(RegistryRoot::CurrentUser, ProductKey("Configuration\\Objects")), "4");
+
+  CDialogBox folder = Begin("Upgrade");
+  EXPECT_EQ(folder.Text(IDC_SETUP_TEXT), folder_);
+  folder.Click("Next >");
+  End();
+
+  EXPECT_EQ(ReadInstalled("net.qvo"), "the site's");
+  EXPECT_EQ(ReadInstalled("backup\\net.qvo"), "(no file)");
+  EXPECT_EQ(ReadInstalled("backup\\std.qvo"), "changed");
+  EXPECT_TRUE(ReadInstalled("std.qvo") == ReadWholeFile(BUILD_DIR "/app/std.qvo"));
+  EXPECT_THAT(ObjectList(), ElementsAre("base.qvo", "std.qvo", "net.qvo"));
+  EXPECT_EQ(QueryRegistryString(options, "TabSize"), "3");
+  EXPECT_EQ(GroupItems().size(), 5u);
+}
+
+TEST_F(Installer, AFileThatCannotBeCopiedOrBackedUpStaysAndIsNamed) {
+  disk_.Write("My Tools\\Quill vane\\std.qvo", "old std");
+  disk_.Write("My Tools\\Quill vane\\cpp.qvo", "old cpp");
+  disk_.Write("My Tools\\Quill vane\\backup\\cpp.qvo\\in the way", "");
+  medium_.Write("std.qv_", medium_.Read("std.qv_").view().substr(0, 500));
+
+  Begin("Install").SetText(IDC_SETUP_TEXT, folder_).Click("Next >");
+  setup_.Dialog("Selective support").Click("Next >");
+  EXPECT_THAT(End("Error"), testing::AllOf(HasSubstr(Installed("std.qvo").str()), HasSubstr("backup\\cpp.qvo"),
+                                           Not(HasSubstr("successfully"))));
+  EXPECT_EQ(ReadInstalled("std.qvo"), "old std");
+  EXPECT_EQ(ReadInstalled("cpp.qvo"), "old cpp");
+}
+
+TEST_F(Installer, AnIncompleteMediumChangesNothing) {
+  RemoveFile(medium_.Path("basic.hl_"));
+  Begin("Install").SetText(IDC_SETUP_TEXT, folder_).Click("Next >");
+  EXPECT_THAT(End("Error"), HasSubstr("basic.hl_ is missing from the installation files."));
+  EXPECT_THAT(FindFiles(Installed("*")), IsEmpty());
+  EXPECT_THAT(ObjectList(), IsEmpty());
+}
+
+TEST_F(Installer, AnEditorWithoutItsConfigurationOffersTheQuickReinstall) {
+  Install();
+  DeleteRegistryTree(RegistryRoot::CurrentUser, kProductKey);
+  editor_.Launch('"' + Installed("Quillvane.exe") + '"');
+  editor_.Dialog("Question").Click("Yes");
+  editor_.WaitForExit();
+
+  setup_.Adopt("User's identification");
+  setup_.Dialog("User's identification").Click("Next >");
+  EXPECT_EQ(setup_.Dialog("Install").Text(IDC_SETUP_TEXT), folder_);
+  setup_.Dialog("Install").Click("Next >");
+  setup_.Dialog("Selective support").Click("Next >");
+  End();
+
+  editor_.Launch('"' + Installed("Quillvane.exe") + '"');
+  editor_.Await([this] { return editor_.Find(kEditorClass) != nullptr; });
+}
+
+TEST_F(Installer, UninstallRemovesWhatWasInstalledAndNothingElse) {
+  Install();
+  disk_.Write("My Tools\\Quill vane\\mine.qv", "my work");
+  setup_.Launch(Value(RegistryRoot::LocalMachine, kUninstallKey, "UninstallString"));
+  EXPECT_FALSE(setup_.Dialog("Quillvane installation").IsEnabled(IDC_SETUP_INSTALL));
+  setup_.Dialog("Quillvane installation").Click("Uninstall");
+  setup_.Dialog("Confirmation").Click("Yes");
+  EXPECT_EQ(setup_.WaitForExit(), 0u);
+
+  EXPECT_THAT(FindFiles(Installed("*")), ElementsAre(testing::Field(&FileInfo::name, "mine.qv")));
+  EXPECT_THAT(GroupItems(), IsEmpty());
+  EXPECT_FALSE(FileExists(ShellFolder("Desktop") + "Quillvane.lnk"));
+  EXPECT_FALSE(OpenRegistryKey(RegistryRoot::CurrentUser, kProductKey).is_open());
+  EXPECT_FALSE(OpenRegistryKey(RegistryRoot::LocalMachine, kUninstallKey).is_open());
+  EXPECT_EQ(Value(RegistryRoot::ClassesRoot, ".QVO"), "(none)");
+
+  RemoveFile(Installed("mine.qv"));
+  Install();
+  setup_.Launch('"' + Installed("setup.exe") + "\" uninstall");
+  EXPECT_EQ(setup_.WaitForExit(), 0u);
+  EXPECT_FALSE(FolderExists(folder_));
+}
+
+}  // namespace
