@@ -1,5 +1,7 @@
 #include "tests/e2e/editor.h"
 
+#include <colordlg.h>
+
 #include "krel/core/file_system.h"
 #include "krel/system/registry.h"
 #include "shell/intro_window.h"
@@ -103,6 +105,19 @@ void CEditor::Menu(std::string_view path, Where where) {
   if (!IsMenuOpen()) return;
   ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << path << " is not available";
   Press(VK_MENU);
+}
+
+void CEditor::Save() {
+  Press({VK_CONTROL, 'S'});
+  if (HasDialog("Note")) Dialog("Note").Click("Ok");
+}
+
+void CEditor::PickColor(COLORREF color) {
+  CDialogBox dialog = Dialog("Color").Click("Define Custom Colors >>");
+  dialog.SetText(COLOR_RED, std::to_string(GetRValue(color)));
+  dialog.SetText(COLOR_GREEN, std::to_string(GetGValue(color)));
+  dialog.SetText(COLOR_BLUE, std::to_string(GetBValue(color)));
+  dialog.Click(IDOK);
 }
 
 void CEditor::ChooseFile(std::string_view path) {

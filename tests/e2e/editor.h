@@ -47,6 +47,10 @@ class CEditor : public CProgram {
 
   // Chooses an item of the menu bar by the mnemonics in a path such as "&File:Save &as". It must be available.
   void Menu(std::string_view path, Where where = Where::current());
+  // Saves the active document, and agrees to the note about that.
+  void Save();
+  // Has the colour dialog that is open end with this colour.
+  void PickColor(COLORREF color);
   // Types a path into the file dialog that is open, and presses Enter.
   void ChooseFile(std::string_view path);
 
