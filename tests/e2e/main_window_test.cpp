@@ -1,0 +1,165 @@
+// The main window's panes, tabs, menus and keys.
+#include "krel/windows/bounds.h"
+#include "shell/editor_registry.h"
+#include "tests/e2e/editor.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Shell : public CEditorTest {
+ protected:
+  HWND Tabs() const { return Find("Quillvane_CTabHeader"); }
+  HWND Splitter() const { return Find("KREL_SplitterWindow"); }
+
+  void Open(std::string_view name) {
+    Press({VK_CONTROL, 'O'});
+    ChooseFile(folder_.Path(name));
+  }
+
+  // In the main window's client area.
+  CBounds PlaceOf(HWND window) const {
+    RECT place = {};
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, MainWindow(), reinterpret_cast<POINT*>(&place), 2);
+    return CBounds::Of(place);
+  }
+};
+
+TEST_F(Shell, TabsAreSortedAndSelectSaveAndCloseTheirDocuments) {
+  folder_.Write("A.txt", "a");
+  Start(folder_.Write("b.txt", "b"));
+  Open("A.txt");
+  Type("1");
+  const POINT first = ScreenPoint(Tabs(), 5, 5);
+  const POINT second = ScreenPoint(Tabs(), 55, 5);
+  const Picture first_selected = Photograph(Tabs());
+  Click(second);
+  EXPECT_EQ(CopyAll(), "b");
+  EXPECT_FALSE(Photograph(Tabs()) == first_selected);
+
+  Click(first, MouseButton::Right);
+  Press('S');
+  EXPECT_EQ(folder_.Read("A.txt"), "1a");
+  EXPECT_EQ(Caption(), "b.txt");
+  for (int i = 0; i < 2; ++i) {
+    Click(first, MouseButton::Right);
+    Press('C');
+  }
+  EXPECT_FALSE(TextWindow());
+
+  Click(ScreenPoint(Tabs(), 0, 5));
+  Click(first, MouseButton::Right);
+  Press('N');
+  EXPECT_EQ(Caption(), "New1");
+}
+
+TEST_F(Shell, TheSplitterSetsTheTreesWidthWithinLimitsAndForGood) {
+  Start();
+  const auto drag_to = [this](int x) { Drag(CenterOf(Splitter()), ScreenPoint(MainWindow(), x, 200)); };
+  drag_to(300);
+  drag_to(GetSystemMetrics(SM_CXSCREEN) - 20);
+  Restart();
+  EXPECT_EQ(PlaceOf(Splitter()).left, 300);
+  EXPECT_EQ(PlaceOf(Find("WTXCLIENT")).left, 305);
+}
+
+TEST_F(Shell, HiddenPanesLeaveTheirRoomToTheWorkAreaAndTheMenuBarCanBeFetchedBack) {
+  Start();
+  for (const char* item :
+       {"&View:&Tree:&Hide", "&View:Tool &bar:&Hide", "&View:&Status bar:&Hide", "&View:Hide &menu"}) {
+    Menu(item);
+  }
+  Restart();
+  RECT client = {};
+  GetClientRect(MainWindow(), &client);
+  EXPECT_FALSE(GetMenu(MainWindow()));
+  EXPECT_EQ(PlaceOf(Find("WTXCLIENT")), CBounds::At(0, 0, client.right, PlaceOf(Tabs()).top));
+  EXPECT_EQ(PlaceOf(Tabs()).bottom, client.bottom);
+
+  Press({VK_MENU, VK_SPACE});
+  Press(VK_UP);
+  Press(VK_RETURN);
+  Menu("&View:&Status bar:&Show");
+  EXPECT_EQ(PlaceOf(Find("StatusLineWinClass")).top, PlaceOf(Tabs()).bottom);
+  EXPECT_GT(PlaceOf(Find("StatusLineWinClass")).height(), 10);
+}
+
+TEST_F(Shell, RecentFilesAreListedNewestFirstAndOpenAgain) {
+  for (int i = 0; i < 6; ++i) StoreValue(kHistoryKey, std::to_string(i), CString::Format("old%d.txt", i));
+  folder_.Write("a.txt", "a");
+  Start();
+  Open("a.txt");
+  EXPECT_EQ(StoredValue(kHistoryKey, "0"), folder_.Path("a.txt"));
+  EXPECT_EQ(StoredValue(kHistoryKey, "5"), "old4.txt");
+  EXPECT_EQ(StoredValue(kHistoryKey, "6"), "");
+  EXPECT_EQ(Setting("File", "PathForOpenFile"), folder_.path());
+
+  Open("a.txt");
+  Dialog("Error").Click("OK");
+  Press({VK_CONTROL, 'W'});
+  Menu("&File:&1");
+  EXPECT_EQ(Caption(), "a.txt");
+}
+
+TEST_F(Shell, AKeyRunsTheFirstMethodThatHasItExactlyAndOnlyThenFindsAPage) {
+  AddScript(R"(@object Keys
+@constructor
+@method Plain [F7]: Text.Write "p"
+@method Second [F7]: Text.Write "2"
+@method Control [Ctrl+F7]: Text.Write "c"
+@method Letter [Ctrl+Q]: Text.Write "q")");
+  Start(WriteDocument("p.qv", "@root One\n@root Two\n@page Taken [F7]\n@page Free [F8]\n"));
+  Press(VK_F7);
+  Press({VK_CONTROL, VK_F7});
+  Press({VK_SHIFT, VK_F7});
+  Press({VK_CONTROL, VK_MENU, 'Q'});
+  Press({VK_SHIFT, VK_F8});
+  EXPECT_EQ(CopyAll(), "pc");
+  Press(VK_F8);
+  EXPECT_EQ(Caption(), "Free");
+}
+
+TEST_F(Shell, CtrlCountsForAsLongAsItIsHeldWhateverHasTheFocus) {
+  folder_.Write("b.txt", "b");
+  Start(folder_.Write("a.txt", "a"));
+  Open("b.txt");
+  KeyDown(VK_CONTROL);
+  Press('W');
+  Press('W');
+  KeyUp(VK_CONTROL);
+  EXPECT_FALSE(TextWindow());
+}
+
+TEST_F(Shell, GoingBackSkipsThePagesOfClosedDocuments) {
+  folder_.Write("a.txt", "a");
+  Start(WriteDocument("p.qv", "@root Top\n@page A [F7]\n@page B [F8]\n"));
+  Press(VK_F7);
+  Press(VK_F7);
+  Open("a.txt");
+  Press({VK_CONTROL, 'W'});
+  Press(VK_F8);
+  std::vector<CString> captions;
+  for (int i = 0; i < 4; ++i) {
+    Press(VK_F6);
+    captions.push_back(Caption());
+  }
+  EXPECT_THAT(captions, ElementsAre("A", "A", "Top", "Top"));
+}
+
+TEST_F(Shell, ADocumentWithoutRootsCanBeActivatedAndClosed) {
+  CDocumentFile empty;
+  ASSERT_EQ(empty.Create(folder_.Path("empty.qv")), ContainerResult::Ok);
+  ASSERT_EQ(empty.Write(), ContainerResult::Ok);
+  ASSERT_TRUE(empty.Close());
+  Start(folder_.Write("a.txt", "a"));
+  Open("empty.qv");
+  Type("x");
+  EXPECT_FALSE(TextWindow());
+  EXPECT_EQ(Title(), "Quillvane    empty.qv");
+  Press({VK_CONTROL, 'W'});
+  EXPECT_EQ(Title(), "Quillvane");
+  EXPECT_EQ(CopyAll(), "a");
+}
+
+}  // namespace

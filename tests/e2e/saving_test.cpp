@@ -1,0 +1,265 @@
+// Opening and saving, judged by what is on the disk afterwards.
+#include "krel/core/file_name.h"
+#include "krel/core/file_system.h"
+#include "tests/e2e/editor.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kProject[] = "@foldmarks\n@root a.cpp [file=a.cpp]\none\n@page Inner\n  two\n";
+constexpr char kProjectOutline[] = "one\r\n{Inner:two\r\n}\r\n";
+
+class Saving : public CEditorTest {
+ protected:
+  Saving() { AddObjectFile("cpp.qvo"); }
+
+  void PressSave() { Press({VK_CONTROL, 'S'}); }
+  void AgreeToNote() { Dialog("Note").Click("Ok"); }
+  void AgreeToOverwrite() { Dialog("").Click("Yes"); }
+  void ExpectBox(std::string_view title, const std::string& text, std::string_view button) {
+    CDialogBox box = Dialog(title);
+    EXPECT_THAT(box.AllText().str(), HasSubstr(text));
+    box.Click(button);
+  }
+  // Leaves the document open.
+  void ExpectUnsaved(const std::string& name) {
+    Press({VK_CONTROL, 'W'});
+    ExpectBox("Confirmation", name + " has been modified", "Cancel");
+  }
+  void NewDocument(std::string_view text) {
+    Press({VK_CONTROL, 'N'});
+    Press(VK_ESCAPE);  // the tree offers to rename it
+    Type(text);
+  }
+  // As another program would, while the user is away.
+  void ChangeOutside(std::string_view name, std::string_view text) {
+    folder_.Write(name, text);
+    folder_.ShiftTime(name, seconds_ahead_ += 10);
+  }
+  void ComeBack() { SendMessageA(MainWindow(), WM_ACTIVATEAPP, TRUE, 0); }
+
+ private:
+  int seconds_ahead_ = 0;
+};
+
+TEST_F(Saving, ATextFileKeepsEveryByteThatWasNotEdited) {
+  const CString odd_bytes = std::string_view("a\r\nb\nc\r\t\0\x1A\xFF end", 15);
+  Start(folder_.Write("a b.txt", odd_bytes));
+  Type("new");
+  PressSave();
+  EXPECT_EQ(folder_.Read("a b.txt"), "new" + odd_bytes);
+  Quit();
+  EXPECT_THAT(folder_.Names(), ElementsAre("a b.txt"));
+}
+
+TEST_F(Saving, ANewDocumentAsksForItsNameOnce) {
+  Start();
+  NewDocument("first");
+  PressSave();
+  Dialog("Save As").Click("Cancel");
+  ExpectUnsaved("New1");
+
+  PressSave();
+  ChooseFile(folder_.Path("note.txt"));
+  Type(" second");
+  PressSave();
+  EXPECT_EQ(folder_.Read("note.txt"), "first second");
+  EXPECT_EQ(Caption(), "note.txt");
+
+  NewDocument("third");
+  PressSave();
+  ChooseFile("note.qv");
+  AgreeToNote();
+  EXPECT_EQ(ReadOutline("note.qv"), "third");
+  EXPECT_EQ(ReadDocument("note.qv")->header().author, "Tester");
+  EXPECT_EQ(Title(), "Quillvane    note.qv");
+  Quit();
+}
+
+TEST_F(Saving, AFoldedSourceFileBecomesADocumentThatReopensAtTheSamePlace) {
+  folder_.Write("a.cpp", "//{{{  Old\r\nzero\r\n//}}}  \r\none\r\ntwo\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("a.cpp"));
+  Press(VK_DOWN);
+  Press({VK_SHIFT, VK_END});
+  Menu("&Page:&New page");
+  Type("Fresh\n");
+  Press({VK_CONTROL, VK_UP});
+  Click(Cell(3, 0));
+  ASSERT_EQ(Caption(), "Old");
+  Press(VK_RIGHT);
+
+  PressSave();
+  AgreeToNote();
+  ChooseFile("work.txt");
+  EXPECT_THAT(folder_.Names(), ElementsAre("a.cpp", "work.QV"));
+  EXPECT_EQ(folder_.Read("a.cpp"), "//{{{  Old\r\nzero\r\n//}}}  \r\none\r\n//{{{  Fresh\r\ntwo//}}}  \r\n\r\n");
+
+  Restart();
+  EXPECT_EQ(Caption(), "Old");
+  Type("|");
+  EXPECT_EQ(CopyAll(), "z|ero\r\n");
+}
+
+TEST_F(Saving, EachModeWritesItsOwnFilesAndLeavesTheRestToBeSaved) {
+  Start(WriteDocument("p.qv", kProject));
+  Type("1");
+  Menu("&File:Save on&ly:&Text files");
+  AgreeToNote();
+  EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("1one"));
+  EXPECT_EQ(ReadOutline("p.qv"), kProjectOutline);
+  ExpectUnsaved("p.qv");
+
+  Type("2");
+  Menu("&File:Save on&ly:&Document");
+  AgreeToNote();
+  EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("1one"));
+  EXPECT_EQ(ReadOutline("p.qv"), CString("12") + kProjectOutline);
+
+  PressSave();
+  AgreeToNote();
+  EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("12one"));
+  Quit();
+}
+
+TEST_F(Saving, PagesKeptAsPlainTextNeedAFile) {
+  Start();
+  NewDocument("one");
+  Press({VK_CONTROL, 'A'});
+  Menu("&Page:&New page");
+  Type("Inner\n");
+  Menu("&File:Save on&ly:&Plain text");
+  ChooseFile(folder_.Path("a.cpp"));
+  EXPECT_THAT(folder_.Read("a.cpp").str(), HasSubstr("//{{{  Inner\r\none"));
+  Quit();
+  EXPECT_THAT(folder_.Names(), ElementsAre("a.cpp"));
+}
+
+TEST_F(Saving, AFailedSaveStopsTheEditorFromClosing) {
+  Start(folder_.Write("a.txt", "old"));
+  folder_.SetReadOnly("a.txt", true);
+  Type("new ");
+  Press({VK_MENU, VK_F4});
+  Dialog("Confirmation").Click("Yes");
+  ExpectBox("Error", "Unable to save", "Cancel");
+  EXPECT_EQ(folder_.Read("a.txt"), "old");
+  ASSERT_TRUE(TextWindow());
+
+  PressSave();
+  CDialogBox box = Dialog("Error");
+  folder_.SetReadOnly("a.txt", false);
+  box.Click("Retry");
+  EXPECT_EQ(folder_.Read("a.txt"), "new old");
+  Quit();
+}
+
+TEST_F(Saving, AFailedOrCancelledSaveAsKeepsTheOldNameAndLinks) {
+  Start(WriteDocument("p.qv", kProject));
+  Type("1");
+  Press(VK_F12);
+  ChooseFile("q.qv");
+  Dialog("Note").Click("Cancel");
+
+  // An object file has no links, so this attempt drops them before it fails.
+  folder_.Write("q.qvo", "in use");
+  const FileStream in_use = OpenFileStream(folder_.Path("q.qvo"), FileMode::Read);
+  Press(VK_F12);
+  ChooseFile("q.qvo");
+  AgreeToOverwrite();
+  ExpectBox("Error", "Unable to save", "OK");
+  EXPECT_EQ(Title(), "Quillvane    p.qv");
+  ExpectUnsaved("p.qv");
+
+  PressSave();
+  AgreeToNote();
+  EXPECT_THAT(folder_.Names(), ElementsAre("a.cpp", "p.qv", "q.qvo"));
+  EXPECT_FALSE(ReadDocument("p.qv")->header().object_document);
+  EXPECT_EQ(folder_.Read("q.qvo"), "in use");
+}
+
+TEST_F(Saving, TheContainerKeepsWhatATextFileCouldNotTake) {
+  Start(WriteDocument("p.qv", kProject));
+  PressSave();
+  AgreeToNote();
+  folder_.SetReadOnly("a.cpp", true);
+  Type("1");
+  PressSave();
+  AgreeToNote();
+  ExpectBox("Error", "Unable to save", "Cancel");
+  EXPECT_EQ(ReadOutline("p.qv"), CString("1") + kProjectOutline);
+  ExpectUnsaved("p.qv");
+}
+
+TEST_F(Saving, NoOtherFileIsReplacedUnasked) {
+  folder_.Write("other.QV", "precious");
+  WriteDocument("hidden.txt", "@root Hidden\n");
+  Start(WriteDocument("p.qv", kProject));
+  Press(VK_F12);
+  ChooseFile("other.bak");
+  ExpectBox("Question", "other.QV already exists", "No");
+  EXPECT_EQ(folder_.Read("other.QV"), "precious");
+
+  NewDocument("text");
+  const std::pair<const char*, const char*> refusals[] = {{"hidden.txt", "Cannot overwrite"},
+                                                          {"p.qv", "already loaded"}};
+  for (const auto& [name, reason] : refusals) {
+    const CString before = folder_.Read(name);
+    PressSave();
+    ChooseFile(folder_.Path(name));
+    AgreeToOverwrite();
+    ExpectBox("Error", reason, "OK");
+    EXPECT_EQ(folder_.Read(name), before);
+  }
+}
+
+TEST_F(Saving, AnEmptyFileWithTheNameOfADocumentBecomesOne) {
+  Start(folder_.Write("fresh.qv", ""));
+  Type("text");
+  PressSave();
+  AgreeToNote();
+  EXPECT_EQ(ReadOutline("fresh.qv"), "text");
+  EXPECT_EQ(ReadDocument("fresh.qv")->root(0).page(0).linked_file, "");
+  EXPECT_EQ(Caption(), "fresh");
+  Quit();
+}
+
+TEST_F(Saving, AnOutsideChangeIsOfferedOnceAndNeverOverwrittenUnasked) {
+  Start(WriteDocument("p.qv", kProject));
+  PressSave();
+  AgreeToNote();
+  ChangeOutside("a.cpp", "one\r\n//{{{  Inner\r\nchanged\r\n//}}}  \r\n");
+  ComeBack();
+  CDialogBox question = Dialog("Confirmation");
+  ComeBack();
+  question.Click("Yes");
+  EXPECT_FALSE(HasDialog());
+  PressSave();
+  AgreeToNote();
+  EXPECT_EQ(ReadOutline("p.qv"), "one\r\n{Inner:changed\r\n}");
+
+  Type("mine");
+  ChangeOutside("a.cpp", "theirs");
+  PressSave();
+  AgreeToNote();
+  ExpectBox("Confirmation", "Overwrite?", "Cancel");
+  EXPECT_EQ(folder_.Read("a.cpp"), "theirs");
+  ExpectUnsaved("p.qv");
+}
+
+TEST_F(Saving, AFileThatCannotBeOpenedIsExplainedAndAddsNoDocument) {
+  const CString whole = folder_.Read(FileNameOf(WriteDocument("cut.qv", kProject)));
+  folder_.Write("cut.qv", whole.view().substr(0, whole.GetLength() - 12));
+  Start();
+  for (const char* name : {"cut.qv", "missing.qv"}) {
+    Press({VK_CONTROL, 'O'});
+    ChooseFile(folder_.Path(name));
+    ExpectBox("Error", "Unable to load", "OK");
+    EXPECT_FALSE(TextWindow());
+  }
+  Quit();
+}
+
+}  // namespace
