@@ -4,6 +4,7 @@
 #include "document/files/paths.h"
 #include "document/outline_change.h"
 #include "document/page_block.h"
+#include "krel/core/file_system.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ void CDocument::SetFileName(const CString& name, HeaderName header_name) {
   const CString old_folder = folder();
   CDocumentFile::SetFileName(name, header_name);
   if (folder().EqualsNoCase(old_folder)) return;
-  ForEachPage([](CPage& each) {
-    if (!IsAbsolutePath(each.linked_file)) each.file_time = 0;
+  ForEachPage([&](CPage& each) {
+    if (each.linked_file.empty()) return;
+    const CString old_path = FullPathOf(MakeAbsolutePath(each.linked_file, old_folder));
+    if (!old_path.EqualsNoCase(FullPathOf(each.LinkedPath()))) each.file_time = 0;
   });
 }
 

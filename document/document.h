@@ -44,7 +44,7 @@ class CDocument final : public CDocumentFile {
   // Of the document itself: its roots, options and links. The pages have marks of their own.
   bool modified() const { return modified_; }
 
-  // In another folder a relative link names another file, which the page has never read: saving asks before it
+  // In another folder a relative link may name another file, which the page has never read: saving asks before it
   // overwrites that.
   void SetFileName(const CString& name, HeaderName header_name) override;
   // The file's name or, for a document without a container, that of its first root.

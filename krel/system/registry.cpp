@@ -156,18 +156,21 @@ RegistryStatus DeleteRegistryTree(CRegistryHandle parent, std::string_view name)
 
 std::optional<CString> QueryRegistryString(CRegistryHandle key, std::string_view name) {
   const CString value_name = name;
-  CString bytes;
-  DWORD size = MAX_PATH;
-  LONG code = ERROR_MORE_DATA;
-  while (code == ERROR_MORE_DATA) {
-    bytes.Resize(static_cast<int>(size));
-    auto* buffer = reinterpret_cast<BYTE*>(bytes.data());
-    code = RegQueryValueExA(key.ToHKEY(), value_name.c_str(), nullptr, nullptr, buffer, &size);
+  // Settings are read at every paint, so only a long value takes memory from the heap.
+  char usual_room[MAX_PATH];
+  CString more_room;
+  char* bytes = usual_room;
+  DWORD size = sizeof usual_room;
+  for (;;) {
+    const LONG code =
+        RegQueryValueExA(key.ToHKEY(), value_name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(bytes), &size);
+    if (code == ERROR_SUCCESS) break;
+    if (code != ERROR_MORE_DATA) return std::nullopt;
+    more_room.Resize(static_cast<int>(size));
+    bytes = more_room.data();
   }
-  if (code != ERROR_SUCCESS) return std::nullopt;
   // A stored string need not have its terminator.
-  bytes.Resize(static_cast<int>(size));
-  return bytes.c_str();
+  return std::string_view(bytes, std::find(bytes, bytes + size, '\0'));
 }
 
 RegistryStatus SetRegistryString(CRegistryHandle key, std::string_view name, std::string_view text) {
