@@ -212,9 +212,10 @@ std::vector<CString> CDialogBox::Entries(int id) const {
   const bool combo = IsComboBox(id);
   std::vector<CString> entries(std::max<LRESULT>(SendMessageA(Item(id), combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0), 0));
   for (size_t index = 0; index < entries.size(); ++index) {
-    CString& entry = entries[index];
-    entry.Resize(SendMessageA(Item(id), combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0));
-    SendMessageA(Item(id), combo ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(entry.data()));
+    // From another program, Wine answers in wide characters even when asked for narrow ones.
+    std::wstring entry(SendMessageW(Item(id), combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0), L'\0');
+    SendMessageW(Item(id), combo ? CB_GETLBTEXT : LB_GETTEXT, index, reinterpret_cast<LPARAM>(entry.data()));
+    entries[index] = std::string(entry.begin(), entry.end());
   }
   return entries;
 }
