@@ -27,11 +27,7 @@ void Make(std::string_view source, const CString& path) {
 }  // namespace
 
 CEditor::CEditor() {
-  // Not std::filesystem::copy, which on this platform copies files as text.
-  const CString built = FullPathOf(BUILD_DIR "/app/");
-  for (const FileInfo& file : FindFiles(built + "*")) {
-    EXPECT_TRUE(CopyFileA((built + file.name).c_str(), app_.Path(file.name).c_str(), TRUE)) << file.name;
-  }
+  app_.CopyFilesOf(BUILD_DIR "/app");
   DeleteRegistryTree(RegistryRoot::CurrentUser, kEditorKey);
   SetValue(KeyPath("Informations"), "User", "Tester");
   SetValue(KeyPath("Configuration\\Options"), "NoWelcome", "1");

@@ -43,6 +43,14 @@ CString CScratchFolder::Write(std::string_view name, std::string_view contents) 
   return Path(name);
 }
 
+// Not std::filesystem::copy, which on Windows copies files as text.
+void CScratchFolder::CopyFilesOf(const fs::path& folder) const {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ofstream copy(native_ / entry.path().filename(), std::ios::binary);
+    EXPECT_TRUE(copy << std::ifstream(entry.path(), std::ios::binary).rdbuf()) << entry.path();
+  }
+}
+
 CString CScratchFolder::Read(std::string_view name) const { return ReadWholeFile(Path(name)).value_or("(no file)"); }
 
 std::vector<CString> CScratchFolder::Names() const {

@@ -22,6 +22,7 @@ class CScratchFolder {
 
   // Makes the folders on the way too. Returns the file's path.
   CString Write(std::string_view name, std::string_view contents) const;
+  void CopyFilesOf(const std::filesystem::path& folder) const;
   // "(no file)" when it cannot be read.
   CString Read(std::string_view name) const;
   // The names of all that lies directly in the folder, sorted.

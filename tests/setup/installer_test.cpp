@@ -1,4 +1,4 @@
-// The real installer, run from a copy of the real medium.
+// The real installer, run from a copy of the real medium. Each test has a Wine prefix that nothing has used.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -40,20 +40,17 @@ std::vector<CString> GroupItems() {
   return names;
 }
 
+// The shell opens a window on a new group, which would cover what comes next.
+void CloseGroupWindow() {
+  HWND browser = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(browser = FindWindowA("ExplorerWClass", nullptr)); }));
+  PostMessageA(browser, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !IsWindow(browser); }));
+}
+
 class Installer : public testing::Test {
  protected:
-  Installer() {
-    std::filesystem::copy(BUILD_DIR "/medium", medium_.NativePath(""));
-    DeleteRegistryTree(RegistryRoot::CurrentUser, kProductKey);
-  }
-
-  // The shell opens a window on the new group, which outlives the installer.
-  ~Installer() override {
-    while (HWND browser = FindWindowA("ExplorerWClass", nullptr)) {
-      PostMessageA(browser, WM_CLOSE, 0, 0);
-      if (!WaitUntil([browser] { return !IsWindow(browser); })) break;
-    }
-  }
+  Installer() { medium_.CopyFilesOf(BUILD_DIR "/medium"); }
 
   CString Installed(std::string_view name) const { return folder_ + name; }
   CString ReadInstalled(std::string_view name) const { return ReadWholeFile(Installed(name)).value_or("(no file)"); }
@@ -89,6 +86,7 @@ class Installer : public testing::Test {
     Begin("Install").SetText(IDC_SETUP_TEXT, folder_).Click("Next >");
     setup_.Dialog("Selective support").Click("Next >");
     EXPECT_THAT(End(), HasSubstr("Quillvane successfully installed!"));
+    CloseGroupWindow();
   }
 
   CScratchFolder medium_;
@@ -120,7 +118,7 @@ TEST_F(Installer, InstallsWhatWasBuiltAndRegistersIt) {
   EXPECT_EQ(Value(RegistryRoot::LocalMachine, kUninstallKey, "UninstallString"), '"' + Installed("setup.exe") + '"');
   EXPECT_THAT(GroupItems(), testing::UnorderedElementsAre("Setup.lnk", "Quillvane.lnk", "C++ Sample.lnk", "Help.lnk",
                                                           "Script help.lnk"));
-  EXPECT_EQ(CShellLink().GetTarget(ShellFolder("Desktop") + "Quillvane.lnk"),
+  EXPECT_EQ(CSystemServices::GetShortPathName(CShellLink().GetTarget(ShellFolder("Desktop") + "Quillvane.lnk").value()),
             CSystemServices::GetShortPathName(Installed("Quillvane.exe")));
 
   std::string command =
