@@ -109,7 +109,11 @@ void CScroller::SetBarPositions(int x, int y, bool redraw) {
   x_.position = x;
   y_.position = y;
   for (const Axis* axis : {&x_, &y_}) {
-    if (axis->enabled) SetScrollPos(window_.handle(), axis->bar, axis->ToBar(axis->position), redraw);
+    const int thumb = axis->ToBar(axis->position);
+    // Drawing a bar can take longer than drawing all of the text beside it.
+    if (axis->enabled && thumb != GetScrollPos(window_.handle(), axis->bar)) {
+      SetScrollPos(window_.handle(), axis->bar, thumb, redraw);
+    }
   }
 }
 

@@ -31,17 +31,25 @@ void CTextScroller::AutoScroll(int x, int y) {
 }
 
 void CTextScroller::UpdateBars() {
-  if (window_.ScrollRange() != TextCell{range_y(), range_x()}) {
-    // The base would scroll a position that the new range leaves behind. A bar that comes or goes resizes the window,
-    // which changes the other range.
-    SetBarPositions(0, 0, false);
-    SetRangeY(window_.ScrollRange().line, false);
-    SetRangeX(window_.ScrollRange().column, false);
-  } else if (window_.position().origin() == TextCell{position_y(), position_x()}) {
-    return;
+  // The positions go first, for the base would scroll one that a new range leaves behind. A bar that comes or goes
+  // resizes the window, which changes the other range.
+  if (window_.ScrollRange().line != range_y()) {
+    FollowOrigin();
+    SetRangeY(window_.ScrollRange().line, true);
   }
-  const TextCell origin = window_.position().origin();
-  SetBarPositions(std::min(origin.column, range_x()), std::min(origin.line, range_y()), true);
+  if (window_.ScrollRange().column != range_x()) {
+    FollowOrigin();
+    SetRangeX(window_.ScrollRange().column, true);
+  }
+  FollowOrigin();
+}
+
+// As far as both the present ranges and the coming ones allow.
+void CTextScroller::FollowOrigin() {
+  const TextCell origin = window_.ClampToScrollRange(window_.position().origin());
+  const int x = std::min(origin.column, range_x());
+  const int y = std::min(origin.line, range_y());
+  if (x != position_x() || y != position_y()) SetBarPositions(x, y, true);
 }
 
 void CTextScroller::MovePixels() {

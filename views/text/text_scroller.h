@@ -22,5 +22,7 @@ class CTextScroller final : public CScroller {
   void ApplyOptions();
 
  private:
+  void FollowOrigin();
+
   CTextWindow& window_;
 };

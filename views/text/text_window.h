@@ -175,7 +175,8 @@ class CTextWindow final : public CWindow, private CTextObserver {
 
   // Painting
   void Present();
-  CLineFormatter FormatterAtTop();
+  std::optional<int> StartOfRow(int row);
+  CLineFormatter FormatterAt(int row_start);
   SyntaxState StateAfterRow(int row);
   void DrawRuns(CDC& dc, const CLineRuns& line, int row);
 

@@ -68,38 +68,54 @@ LRESULT CTextWindow::OnPaintMessage(const CWindowMessage& message) {
 }
 
 void CTextWindow::OnPaint(CDC& dc) {
-  const int first_row = dc.paint_rect().top / cell_size_.cy;
   const int end_row = (dc.paint_rect().bottom + cell_size_.cy - 1) / cell_size_.cy;
+  int row = dc.paint_rect().top / cell_size_.cy;
   dc.SelectFont(&views_host().text_font());
 
-  CLineFormatter formatter = FormatterAtTop();
-  int row = 0;
-  for (std::optional offset = position_.first_visible(); offset && row < end_row; ++row) {
-    offset = row < first_row ? formatter.SkipLine(*offset) : formatter.FormatLine(*offset);
-    if (row >= first_row) DrawRuns(dc, formatter.line(), row);
+  if (std::optional offset = StartOfRow(row)) {
+    for (CLineFormatter formatter = FormatterAt(*offset); offset && row < end_row; ++row) {
+      offset = formatter.FormatLine(*offset);
+      DrawRuns(dc, formatter.line(), row);
+    }
   }
-
-  CLineRuns filler;
-  for (const int row_after_page = row; row < end_row; ++row) {
+  const int row_after_page = page().line_count + 1 - position_.origin().line;
+  for (CLineRuns filler; row < end_row; ++row) {
     filler.Reset(options_.colors);
     if (row == row_after_page) filler.Append(kEndOfPage);
-    if (row >= first_row) DrawRuns(dc, filler, row);
+    DrawRuns(dc, filler, row);
   }
+  PlaceSystemCaret();  // it is hidden during a paint, so this is when a move costs least
 }
 
-CLineFormatter CTextWindow::FormatterAtTop() {
+// Nothing below the page's last line.
+std::optional<int> CTextWindow::StartOfRow(int row) {
+  const int top = position_.first_visible();
+  return row > 0 ? text().LinesForward(shown_page(), top, row) : top;
+}
+
+// In the state that the rows above leave it in.
+CLineFormatter CTextWindow::FormatterAt(int row_start) {
   const LineStyle style = {.tab_size = options_.tab_size,
                            .colors = options_.colors,
                            .page_colors = views_host().page_colors(),
                            .syntax = page().handle().SyntaxLanguage(),
                            .selection = selection_.range()};
-  return {page(), style, {.in_block = blocks_.StartsInBlock(page(), style, position_.first_visible())}};
+  const int top = position_.first_visible();
+  const bool top_in_block = blocks_.StartsInBlock(page(), style, top);
+  if (!style.syntax || !style.syntax->tag_mode()) {
+    // By a copy, so that the tracker stays at the top, where typing does not upset it.
+    return {page(), style, {.in_block = CBlockTracker(blocks_).StartsInBlock(page(), style, row_start)}};
+  }
+  CLineFormatter formatter(page(), style, {.in_block = top_in_block});
+  for (int offset = top; offset < row_start;) offset = formatter.SkipLine(offset).value_or(row_start);
+  return formatter;
 }
 
 SyntaxState CTextWindow::StateAfterRow(int row) {
-  CLineFormatter formatter = FormatterAtTop();
-  std::optional offset = position_.first_visible();
-  for (int passed = 0; offset && passed <= row; ++passed) offset = formatter.SkipLine(*offset);
+  const std::optional<int> start = StartOfRow(row);
+  if (!start) return {};
+  CLineFormatter formatter = FormatterAt(*start);
+  formatter.SkipLine(*start);
   return formatter.state();
 }
 
