@@ -1,0 +1,212 @@
+// Going to a line, making a macro, the text options and the syntax highlighting.
+#include "resources/editor/dialogs/go_to_line_ids.h"
+#include "resources/editor/dialogs/new_macro_ids.h"
+#include "resources/editor/dialogs/syntax_ids.h"
+#include "resources/editor/dialogs/text_options_ids.h"
+#include "tests/e2e/editor.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kChosen = RGB(1, 2, 3);
+
+constexpr char kLanguage[] = R"(
+@object Type Abc
+@constructor
+  LanguageID = 77
+  Extention1 = ".abc"
+  Option = "c"
+  Word1 = "one"
+  WordColor1 = 255
+  WordColor_1 = 65280
+  Block1 = "< >"
+  Symbol1 = " "
+  SymbolColor1 = "no number"
+@object Type Empty
+@constructor
+  LanguageID = 78
+)";
+
+class TextDialogs : public CEditorTest {
+ protected:
+  CDialogBox Open(const char* menu_path, const char* title) {
+    Menu(menu_path);
+    return Dialog(title);
+  }
+  CDialogBox GoToLine() { return Open("&Search:&Go to line", "Go line number"); }
+  CDialogBox NewMacro() { return Open("&Page:New &macro", "Create new macro"); }
+  CDialogBox Options() { return Open("&Options:&Text", "Text options"); }
+  CDialogBox Syntax() { return Open("&Options:S&yntax", "Syntax highlighting"); }
+
+  void Save() {
+    Press({VK_CONTROL, 'S'});
+    if (HasDialog("Note")) Press(VK_RETURN);
+  }
+
+  // In the system's colour dialog, which is open.
+  void ChooseColor() {
+    constexpr int kRedField = 706;  // green and blue follow
+    CDialogBox dialog = Dialog("Color");
+    dialog.Click("Define Custom Colors >>");
+    for (int i = 0; i < 3; ++i) dialog.SetText(kRedField + i, std::to_string(i + 1));
+    dialog.Click(IDOK);
+  }
+
+  bool Shows(COLORREF color) { return Photograph(TextWindow()).Count(color) > 0; }
+};
+
+TEST_F(TextDialogs, GoToLineCountsInTheChosenFile) {
+  Start(WriteDocument("a.qv", "@root A [file=a.txt]\na\n@root B\n@page C [file=c.txt]\n  c\n  @page D\n    d\n    e\n"));
+  CDialogBox dialog = GoToLine();
+  EXPECT_THAT(dialog.Entries(IDC_GO_TO_FILE), ElementsAre("a.txt", "c.txt"));
+  EXPECT_EQ(dialog.Text(IDC_GO_TO_FILE), "a.txt");
+  dialog.Select(IDC_GO_TO_FILE, "c.txt");
+  Type("3\n");
+  Type("!");
+  EXPECT_EQ(CopyAll(), "d\r\n!e\r\n");
+
+  EXPECT_EQ(GoToLine().Text(IDC_GO_TO_FILE), "c.txt");
+  Type("1");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Caption(), "D");
+  EXPECT_EQ(GoToLine().Text(IDC_GO_TO_LINE), "3");
+}
+
+TEST_F(TextDialogs, GoToLineGoesNowhereWithoutAFile) {
+  Start(WriteDocument("a.qv", "@root A\na\nb\n"));
+  EXPECT_THAT(GoToLine().Entries(IDC_GO_TO_FILE), IsEmpty());
+  Type("2\n");
+  Type("!");
+  EXPECT_EQ(CopyAll(), "!a\r\nb\r\n");
+}
+
+TEST_F(TextDialogs, AMacroIsMadeOfTheSelectionOrEmptyAtTheCaret) {
+  Start(WriteDocument("a.qv", "@root A\nword\n@<Old>\n"));
+  Menu("&Edit:Select &word");
+  NewMacro();
+  Type("Old\n");
+  EXPECT_THAT(Dialog("Note").AllText().str(), HasSubstr("By creating a macro page"));
+  Press(VK_RETURN);
+  EXPECT_EQ(Caption(), "A");
+  NewMacro();
+  Type("Empty\n\n");
+  EXPECT_EQ(Caption(), "Empty");
+  Type("x");
+  Save();
+  EXPECT_EQ(ReadOutline("a.qv"), "{Empty:x}{Old:word}\r\n{Old:word}\r\n");
+  EXPECT_EQ(ReadDocument("a.qv")->root(0).page(1).kind(), PageKind::Macro);
+}
+
+TEST_F(TextDialogs, AMacroNameThatWouldCostTextIsRefused) {
+  Start(WriteDocument("a.qv", "@root A\n@page Outer\n  @page Inner\n    text\n@macro Taken\n  m\n"));
+  Press(VK_RIGHT);
+  Press(VK_RETURN);
+  Menu("&Edit:Select &all");
+  CDialogBox dialog = NewMacro();
+  for (const char* name : {"", "(x)", "taken", "$Date", "Outer", "Inner"}) {
+    dialog.SetText(IDC_NEW_MACRO_NAME, name).Click(IDOK);
+    EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("This page name is already used")) << name;
+    Press(VK_RETURN);
+    EXPECT_EQ(dialog.Text(IDC_NEW_MACRO_NAME), name);
+  }
+  dialog.SetText(IDC_NEW_MACRO_NAME, "Fine").Click(IDCANCEL);
+  Quit();  // which would ask about a change
+}
+
+TEST_F(TextDialogs, OptionsApplyAtOnceAndLast) {
+  Start(folder_.Write("a.txt", ""));
+  CDialogBox options = Options();
+  options.SetText(IDC_TEXT_TAB_SIZE, "3").Click("Apply").SetText(IDC_TEXT_TAB_SIZE, "100");
+  options.Check(IDC_TEXT_AUTO_INDENT, false).Check(IDC_TEXT_VERTICAL_CARET).Click("Dos").Click(IDC_TEXT_BACKGROUND);
+  ChooseColor();
+  EXPECT_GT(Photograph(options.Item(IDC_TEXT_BACKGROUND)).Count(kChosen), 0);
+  options.Click(IDOK);
+  EXPECT_TRUE(Shows(kChosen));
+  Type("\tx\ny");
+  Save();
+  EXPECT_EQ(folder_.Read("a.txt"), "   x\r\ny");
+
+  Restart(folder_.Path("a.txt"));
+  EXPECT_TRUE(Shows(kChosen));
+  const CDialogBox again = Options();
+  EXPECT_EQ(again.Text(IDC_TEXT_TAB_SIZE), "3");
+  EXPECT_EQ(again.Text(IDC_TEXT_FONT), "Dos");
+  EXPECT_TRUE(again.IsChecked(IDC_TEXT_VERTICAL_CARET));
+  EXPECT_FALSE(again.IsChecked(IDC_TEXT_AUTO_INDENT));
+}
+
+TEST_F(TextDialogs, TheFontDialogStoresADescription) {
+  Start(folder_.Write("a.txt", ""));
+  Options().Click("Text font");
+  constexpr int kSizeList = 0x472;
+  Dialog("Font").Select(kSizeList, "12").Click(IDOK);
+  Dialog("Text options").Click(IDOK);
+  EXPECT_THAT(Setting("Text", "Font").str(), testing::ContainsRegex("^Courier.* 12 400 "));
+}
+
+TEST_F(TextDialogs, CancellingTheOptionsTakesEverythingBack) {
+  AddScript(kLanguage);
+  Start(folder_.Write("a.abc", "one"));
+  CDialogBox options = Options();
+  options.SetText(IDC_TEXT_TAB_SIZE, "3").Click("Dos").Click(IDC_TEXT_BACKGROUND);
+  ChooseColor();
+  options.Click("Apply").Click("Syntax highlighting");
+  Dialog("Syntax highlighting").Click("Color set 2").Click(IDOK);
+  EXPECT_TRUE(Shows(kGreen));
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(Shows(kRed));
+  EXPECT_FALSE(Shows(kChosen));
+  EXPECT_EQ(Setting("Text", "TabSize"), "8.000000");
+  EXPECT_EQ(Setting("Text", "Font"), "Courier 10 400");
+}
+
+TEST_F(TextDialogs, SyntaxChangesReachTheTextAndTheObjectFile) {
+  AddScript(kLanguage);
+  Start(folder_.Write("a.abc", "two"));
+  CDialogBox syntax = Syntax();
+  EXPECT_THAT(syntax.Entries(IDC_SYNTAX_LANGUAGES), ElementsAre("Abc", "Empty", "Object language"));
+  EXPECT_THAT(syntax.Entries(IDC_SYNTAX_EXTENSIONS), ElementsAre(".abc"));
+  EXPECT_THAT(syntax.Entries(IDC_SYNTAX_ELEMENTS), ElementsAre("Word1", "Block1", "Symbol1"));
+  EXPECT_EQ(syntax.Text(IDC_SYNTAX_OPTIONS), "c");
+  syntax.SetText(IDC_SYNTAX_DATA, "one two").Click("Apply");
+  EXPECT_TRUE(Shows(kRed));
+  syntax.Click("Change");
+  ChooseColor();
+  syntax.Select(IDC_SYNTAX_LANGUAGES, "Object language").Click(IDOK);
+  EXPECT_TRUE(Shows(kChosen));
+
+  Restart(folder_.Path("a.abc"));
+  EXPECT_TRUE(Shows(kChosen));
+  Syntax().Click("Text color").Click("Apply");
+  EXPECT_FALSE(Shows(kChosen));
+  Press(VK_ESCAPE);
+  EXPECT_TRUE(Shows(kChosen));
+}
+
+TEST_F(TextDialogs, CancelKeepsASwitchOfTheColorSetAndWhatCameBefore) {
+  AddScript(kLanguage);
+  Start(folder_.Write("a.abc", "two"));
+  Syntax().SetText(IDC_SYNTAX_DATA, "two").Click("Color set 2").Click("Text color").Click(IDCANCEL);
+  EXPECT_TRUE(Shows(kGreen));
+}
+
+TEST_F(TextDialogs, AnIncompleteLanguageDoesNoHarm) {
+  AddScript(kLanguage);
+  Start(folder_.Write("a.abc", "<b>"));
+  CDialogBox syntax = Syntax();
+  syntax.Select(IDC_SYNTAX_ELEMENTS, "Symbol1").Click("Text color").Select(IDC_SYNTAX_ELEMENTS, "Block1").Click("Change");
+  ChooseColor();
+  syntax.Select(IDC_SYNTAX_LANGUAGES, "Empty");
+  EXPECT_THAT(syntax.Entries(IDC_SYNTAX_ELEMENTS), IsEmpty());
+  EXPECT_FALSE(syntax.IsEnabled(IDC_SYNTAX_CHANGE_COLOR));
+  syntax.Click("Apply").Click(IDOK);
+  EXPECT_TRUE(Shows(kChosen));
+  Quit();
+}
+
+}  // namespace
