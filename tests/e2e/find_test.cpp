@@ -40,8 +40,7 @@ class Finding : public CEditorTest {
   void CloseAndSave() {
     Press(VK_ESCAPE);
     ASSERT_FALSE(HasDialog());
-    Press({VK_CONTROL, 'S'});
-    if (HasDialog("Note")) Press(VK_RETURN);
+    Save();
   }
 
   CString BothRoots() const { return ReadOutline("a.qv") + '|' + ReadOutline("a.qv", 1); }

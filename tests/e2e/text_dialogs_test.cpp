@@ -43,20 +43,6 @@ class TextDialogs : public CEditorTest {
   CDialogBox Options() { return Open("&Options:&Text", "Text options"); }
   CDialogBox Syntax() { return Open("&Options:S&yntax", "Syntax highlighting"); }
 
-  void Save() {
-    Press({VK_CONTROL, 'S'});
-    if (HasDialog("Note")) Press(VK_RETURN);
-  }
-
-  // In the system's colour dialog, which is open.
-  void ChooseColor() {
-    constexpr int kRedField = 706;  // green and blue follow
-    CDialogBox dialog = Dialog("Color");
-    dialog.Click("Define Custom Colors >>");
-    for (int i = 0; i < 3; ++i) dialog.SetText(kRedField + i, std::to_string(i + 1));
-    dialog.Click(IDOK);
-  }
-
   bool Shows(COLORREF color) { return Photograph(TextWindow()).Count(color) > 0; }
 };
 
@@ -123,7 +109,7 @@ TEST_F(TextDialogs, OptionsApplyAtOnceAndLast) {
   CDialogBox options = Options();
   options.SetText(IDC_TEXT_TAB_SIZE, "3").Click("Apply").SetText(IDC_TEXT_TAB_SIZE, "100");
   options.Check(IDC_TEXT_AUTO_INDENT, false).Check(IDC_TEXT_VERTICAL_CARET).Click("Dos").Click(IDC_TEXT_BACKGROUND);
-  ChooseColor();
+  PickColor(kChosen);
   EXPECT_GT(Photograph(options.Item(IDC_TEXT_BACKGROUND)).Count(kChosen), 0);
   options.Click(IDOK);
   EXPECT_TRUE(Shows(kChosen));
@@ -154,7 +140,7 @@ TEST_F(TextDialogs, CancellingTheOptionsTakesEverythingBack) {
   Start(folder_.Write("a.abc", "one"));
   CDialogBox options = Options();
   options.SetText(IDC_TEXT_TAB_SIZE, "3").Click("Dos").Click(IDC_TEXT_BACKGROUND);
-  ChooseColor();
+  PickColor(kChosen);
   options.Click("Apply").Click("Syntax highlighting");
   Dialog("Syntax highlighting").Click("Color set 2").Click(IDOK);
   EXPECT_TRUE(Shows(kGreen));
@@ -176,7 +162,7 @@ TEST_F(TextDialogs, SyntaxChangesReachTheTextAndTheObjectFile) {
   syntax.SetText(IDC_SYNTAX_DATA, "one two").Click("Apply");
   EXPECT_TRUE(Shows(kRed));
   syntax.Click("Change");
-  ChooseColor();
+  PickColor(kChosen);
   syntax.Select(IDC_SYNTAX_LANGUAGES, "Object language").Click(IDOK);
   EXPECT_TRUE(Shows(kChosen));
 
@@ -200,7 +186,7 @@ TEST_F(TextDialogs, AnIncompleteLanguageDoesNoHarm) {
   Start(folder_.Write("a.abc", "<b>"));
   CDialogBox syntax = Syntax();
   syntax.Select(IDC_SYNTAX_ELEMENTS, "Symbol1").Click("Text color").Select(IDC_SYNTAX_ELEMENTS, "Block1").Click("Change");
-  ChooseColor();
+  PickColor(kChosen);
   syntax.Select(IDC_SYNTAX_LANGUAGES, "Empty");
   EXPECT_THAT(syntax.Entries(IDC_SYNTAX_ELEMENTS), IsEmpty());
   EXPECT_FALSE(syntax.IsEnabled(IDC_SYNTAX_CHANGE_COLOR));
