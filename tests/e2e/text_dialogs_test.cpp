@@ -47,7 +47,8 @@ class TextDialogs : public CEditorTest {
 };
 
 TEST_F(TextDialogs, GoToLineCountsInTheChosenFile) {
-  Start(WriteDocument("a.qv", "@root A [file=a.txt]\na\n@root B\n@page C [file=c.txt]\n  c\n  @page D\n    d\n    e\n"));
+  Start(
+      WriteDocument("a.qv", "@root A [file=a.txt]\na\n@root B\n@page C [file=c.txt]\n  c\n  @page D\n    d\n    e\n"));
   CDialogBox dialog = GoToLine();
   EXPECT_THAT(dialog.Entries(IDC_GO_TO_FILE), ElementsAre("a.txt", "c.txt"));
   EXPECT_EQ(dialog.Text(IDC_GO_TO_FILE), "a.txt");
@@ -129,10 +130,10 @@ TEST_F(TextDialogs, OptionsApplyAtOnceAndLast) {
 TEST_F(TextDialogs, TheFontDialogStoresADescription) {
   Start(folder_.Write("a.txt", ""));
   Options().Click("Text font");
-  constexpr int kSizeList = 0x472;
-  Dialog("Font").Select(kSizeList, "12").Click(IDOK);
+  constexpr int kStyleList = 0x471;
+  Dialog("Font").Select(kStyleList, "Bold").Click(IDOK);
   Dialog("Text options").Click(IDOK);
-  EXPECT_THAT(Setting("Text", "Font").str(), testing::ContainsRegex("^Courier.* 12 400 "));
+  EXPECT_EQ(Setting("Text", "Font"), "Courier 10 700 0 0 0 0");
 }
 
 TEST_F(TextDialogs, CancellingTheOptionsTakesEverythingBack) {
@@ -185,7 +186,10 @@ TEST_F(TextDialogs, AnIncompleteLanguageDoesNoHarm) {
   AddScript(kLanguage);
   Start(folder_.Write("a.abc", "<b>"));
   CDialogBox syntax = Syntax();
-  syntax.Select(IDC_SYNTAX_ELEMENTS, "Symbol1").Click("Text color").Select(IDC_SYNTAX_ELEMENTS, "Block1").Click("Change");
+  syntax.Select(IDC_SYNTAX_ELEMENTS, "Symbol1")
+      .Click("Text color")
+      .Select(IDC_SYNTAX_ELEMENTS, "Block1")
+      .Click("Change");
   PickColor(kChosen);
   syntax.Select(IDC_SYNTAX_LANGUAGES, "Empty");
   EXPECT_THAT(syntax.Entries(IDC_SYNTAX_ELEMENTS), IsEmpty());
