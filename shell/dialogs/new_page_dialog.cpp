@@ -8,7 +8,12 @@
 
 CNewPageDialog::CNewPageDialog(CWindow* owner, CTextWindow& window, int parent_page, TextRange range,
                                std::string_view name)
-    : CAppDialog(owner, IDD_NEW_PAGE), window_(window), parent_page_(parent_page), range_(range), name_(name) {}
+    : CAppDialog(owner, IDD_NEW_PAGE),
+      window_(window),
+      parent_page_(parent_page),
+      range_(range),
+      name_(name),
+      parent_was_modified_(window.root().page(parent_page).modified) {}
 
 bool CNewPageDialog::OnInitDialog() {
   CenterOnScreen(false);
@@ -26,7 +31,7 @@ bool CNewPageDialog::OnCommandId(int id) {
       Language().SetValue("Page", "NewPageLeftAlign", IsButtonChecked(IDC_NEW_PAGE_LEFT_ALIGN));
       break;
     case IDCANCEL:
-      if (page_) window_.page_ops().DeleteLastCreatedPage();
+      if (page_) TakePageBack();
       break;
     case IDC_NEW_PAGE_PROPERTIES:
       if (CreateOrRenamePage()) EditProperties();
@@ -51,4 +56,9 @@ void CNewPageDialog::EditProperties() {
   SetItemText(IDC_NEW_PAGE_NAME, page_->title);
   // So that Enter now means OK.
   SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetItem(IDC_NEW_PAGE_NAME)), TRUE);
+}
+
+void CNewPageDialog::TakePageBack() {
+  window_.page_ops().DeleteLastCreatedPage();
+  if (!parent_was_modified_) window_.root().page(parent_page_).handle().SetModified(false);
 }

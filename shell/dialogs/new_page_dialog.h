@@ -21,10 +21,12 @@ class CNewPageDialog final : public CAppDialog {
 
   bool CreateOrRenamePage();
   void EditProperties();
+  void TakePageBack();
 
   CTextWindow& window_;
   int parent_page_;
   TextRange range_;
   CString name_;
+  bool parent_was_modified_;
   CPage* page_ = nullptr;  // Properties needs the page before OK; Cancel then takes it back
 };

@@ -186,7 +186,7 @@ void CPagePropertiesDialog::StoreFlags() {
   const bool was_in_parents_file = page_.IsPartOfRootFile();
   page_.flags = static_cast<uint8_t>((page_.flags & ~kStored) | flags);
   page_.handle().SetModified(true);
-  if (page_.IsPartOfRootFile() != was_in_parents_file) page_.parent()->handle().MarkModified();
+  if (page_.parent() && page_.IsPartOfRootFile() != was_in_parents_file) page_.parent()->handle().MarkModified();
 }
 
 void CPagePropertiesDialog::StoreLanguage() {

@@ -1,0 +1,261 @@
+// The dialogs that make and edit pages and roots. Quit fails when the editor asks to save, so it also shows that
+// nothing has been marked as modified.
+#include "resources/editor/dialogs/new_page_ids.h"
+#include "resources/editor/dialogs/page_properties_ids.h"
+#include "resources/editor/dialogs/root_properties_ids.h"
+#include "resources/editor/dialogs/roots_ids.h"
+#include "tests/e2e/editor.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+// F9 and F11 lead to the sub-pages.
+constexpr char kProgram[] =
+    "@root main [file=main.c]\n"
+    "top\n"
+    "@page First [F9]\n"
+    "  one\n"
+    "  @page Inner [language=2]\n"
+    "    deep\n"
+    "@page Second [F11]\n"
+    "  two\n";
+
+class PageDialogs : public CEditorTest {
+ protected:
+  void Open(std::string_view source, std::string_view name = "a.qv") { Start(WriteDocument(name, source)); }
+
+  CDialogBox NewPage() {
+    Menu("&Page:&New page");
+    return Dialog("Create a new page");
+  }
+  CDialogBox Properties() {
+    Menu("&Page:P&roperties");
+    return Dialog("Page properties");
+  }
+  CDialogBox Roots() {
+    Menu("&File:&Document:&Roots");
+    return Dialog("Roots");
+  }
+
+  void ExpectRefusal(CDialogBox dialog, const char* reason) {
+    dialog.Click(IDOK);
+    EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr(reason));
+    Press(VK_RETURN);
+    EXPECT_TRUE(dialog.IsOpen());
+  }
+};
+
+TEST_F(PageDialogs, NewPageTakesTheSelectionAndAlignsItWhenAsked) {
+  Open("@root r\n  a\n   b\n  c\n  d\n");
+  const auto select_two_lines = [&] {
+    for (int i = 0; i < 2; ++i) Press({VK_SHIFT, VK_DOWN});
+  };
+  select_two_lines();
+  EXPECT_TRUE(NewPage().IsChecked(IDC_NEW_PAGE_LEFT_ALIGN));
+  Type("Left\n");
+  Press({VK_CONTROL, VK_HOME});
+  Press(VK_DOWN);
+  select_two_lines();
+  NewPage().SetText(IDC_NEW_PAGE_NAME, "Kept").Check(IDC_NEW_PAGE_LEFT_ALIGN, false).Click(IDOK);
+  Save();
+  EXPECT_EQ(ReadOutline("a.qv"), "{Left:a\r\n b}\r\n{Kept:  c\r\n  d}\r\n");
+  EXPECT_EQ(ParseInteger(Setting("Page", "NewPageLeftAlign")), 0);
+}
+
+TEST_F(PageDialogs, CancelTakesBackThePageThatPropertiesMade) {
+  Open("@root r\none\ntwo\n");
+  Press({VK_SHIFT, VK_DOWN});
+  CDialogBox dialog = NewPage().SetText(IDC_NEW_PAGE_NAME, "M").Click(IDC_NEW_PAGE_PROPERTIES);
+  Dialog("Page properties").Check(IDC_PAGE_MACRO).Click(IDOK);
+  ExpectRefusal(dialog.SetText(IDC_NEW_PAGE_NAME, "$Date"), "cannot be used for the macro");
+  EXPECT_EQ(dialog.Text(IDC_NEW_PAGE_NAME), "$Date");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(CopyAll(), "one\r\ntwo\r\n");
+  Quit();
+}
+
+TEST_F(PageDialogs, ANewPageIsNamedAfterItsFileAndLoadsIt) {
+  const CString file = folder_.Write("sub\\part.txt", "loaded");
+  Open("@root r\n");
+  CDialogBox dialog = NewPage();
+  EXPECT_FALSE(dialog.IsEnabled(IDC_NEW_PAGE_LEFT_ALIGN));
+  dialog.Click(IDC_NEW_PAGE_PROPERTIES);
+  CDialogBox properties = Dialog("Page properties").Click(IDC_PAGE_BROWSE);
+  ChooseFile(file);
+  EXPECT_EQ(properties.Text(IDC_PAGE_FILE), "sub\\part.txt");
+  properties.Click(IDOK);
+  Press(VK_RETURN);
+  Dialog("Question").Click(IDYES);
+  Save();
+  EXPECT_EQ(ReadOutline("a.qv"), "{part.txt:loaded}");
+}
+
+TEST_F(PageDialogs, CancelARefusalAndAnIdleOkLeaveThePageAlone) {
+  AddObjectFile("cpp.qvo");
+  Open(kProgram);
+  Press(VK_F9);
+  CDialogBox dialog = Properties();
+  EXPECT_EQ(dialog.Text(IDC_PAGE_LANGUAGE), "C++");
+  dialog.Click(IDOK);
+  EXPECT_FALSE(HasDialog());
+
+  CDialogBox refused = Properties().SetText(IDC_PAGE_FILE, "x.c").Check(IDC_PAGE_MACRO).Click(IDC_PAGE_SHORTCUT);
+  Press(VK_F11);
+  ExpectRefusal(refused, "F11 shortcut is already used");
+  refused.Click(IDC_PAGE_CLEAR_SHORTCUT);
+  // The last two are around and inside the page: neither could be its caller.
+  for (const char* name : {"", "(x)", "$Date", "main", "Inner"}) {
+    ExpectRefusal(refused.SetText(IDC_PAGE_NAME, name), "cannot be used for the macro");
+    EXPECT_EQ(refused.Text(IDC_PAGE_NAME), name);
+  }
+  refused.Click(IDCANCEL);
+
+  CDialogBox again = Properties();
+  EXPECT_EQ(again.Text(IDC_PAGE_NAME), "First");
+  EXPECT_EQ(again.Text(IDC_PAGE_FILE), "");
+  EXPECT_EQ(again.Text(IDC_PAGE_SHORTCUT), "F9");
+  Press(VK_ESCAPE);
+  Quit();
+}
+
+TEST_F(PageDialogs, EveryChangeOfStructureRewritesTheFileAround) {
+  Open("@root main [file=main.txt]\ntop\n@page Part [F9]\n  one\n");
+  Save();
+  Press(VK_F9);
+  const auto saves_as = [&](CDialogBox dialog) {
+    dialog.Click(IDOK);
+    Save();
+    return folder_.Read("main.txt").view().find("one") != std::string_view::npos ? "inside" : "outside";
+  };
+  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_DISABLED)), "outside");
+  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_DISABLED, false)), "inside");
+  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_MACRO)), "outside");
+  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_TEXT)), "inside");
+  EXPECT_STREQ(saves_as(Properties().SetText(IDC_PAGE_FILE, "part.txt")), "outside");
+  EXPECT_THAT(folder_.Read("part.txt").str(), HasSubstr("one"));
+  EXPECT_STREQ(saves_as(Properties().SetText(IDC_PAGE_FILE, "")), "inside");
+}
+
+TEST_F(PageDialogs, AChosenLanguageIsInheritedByTheSubPages) {
+  AddObjectFile("cpp.qvo");
+  Open(kProgram);
+  Press(VK_F9);
+  Properties().SetText(IDC_PAGE_NAME, "Renamed").Select(IDC_PAGE_LANGUAGE, "Object language").Click(IDOK);
+  Save();
+  const auto document = ReadDocument("a.qv");
+  EXPECT_EQ(document->root(0).page(1).title, "Renamed");
+  EXPECT_EQ(document->root(0).page(1).language, 3);
+  EXPECT_EQ(document->root(0).page(2).language, kLanguageByExtension);
+}
+
+TEST_F(PageDialogs, TheShortcutFieldKeepsTheLastKeyWithItsModifier) {
+  Open(kProgram);
+  CDialogBox dialog = Properties().Click(IDC_PAGE_SHORTCUT);
+  const auto shown = [&] { return dialog.Text(IDC_PAGE_SHORTCUT).str(); };
+  Type("q");
+  EXPECT_THAT(shown(), testing::StrCaseEq("Q"));
+  KeyDown(VK_CONTROL);
+  Press(VK_F5);
+  EXPECT_THAT(shown(), EndsWith("+F5"));
+  Press(VK_F6);
+  KeyUp(VK_CONTROL);
+  EXPECT_THAT(shown(), EndsWith("+F6"));
+  Press(VK_F6);
+  EXPECT_EQ(shown(), "F6");
+
+  Press({VK_CONTROL, VK_F11});
+  Press(VK_SHIFT);
+  Press(VK_CONTROL);
+  EXPECT_THAT(shown(), EndsWith("+F11"));
+  Press({VK_MENU, 'O'});
+  // That alone is a change worth asking about.
+  Menu("&File:&Close");
+  Dialog("Confirmation").Click("Yes");
+  if (HasDialog("Note")) Dialog("Note").Click("Ok");
+  EXPECT_EQ(ReadDocument("a.qv")->root(0).page(0).shortcut, MAKEWORD(VK_CONTROL, VK_F11));
+}
+
+TEST_F(PageDialogs, OnlyTheKindsThatFitThePageAreOffered) {
+  const auto offered = [&] {
+    CDialogBox dialog = Properties();
+    CString kinds;
+    for (int id = IDC_PAGE_OBJECT; id <= IDC_PAGE_MACRO; ++id) {
+      if (dialog.IsEnabled(id)) kinds += dialog.Text(id) + (dialog.IsChecked(id) ? "* " : " ");
+    }
+    Press(VK_ESCAPE);
+    return kinds;
+  };
+  Open("@root r\n@macro M [F9]\n  m\n@page M\n");
+  EXPECT_EQ(offered(), "Text* ");
+  Press(VK_F9);
+  EXPECT_EQ(offered(), "Macro* ");
+
+  Restart(WriteDocument("o.qvo", "@object O\n@constructor\n@page Group [F9]\n  @method Run [F11]: return\n"));
+  EXPECT_EQ(offered(), "Object* ");
+  Press(VK_F9);
+  EXPECT_EQ(offered(), "Text* ");
+  Press(VK_F11);
+  EXPECT_EQ(offered(), "Text Destructor Member function* ");
+  Properties().Check(IDC_PAGE_DESTRUCTOR).Click(IDOK);
+  Save();
+  EXPECT_EQ(ReadDocument("o.qvo")->root(0).page(3).kind(), PageKind::Destructor);
+}
+
+TEST_F(PageDialogs, RootsAreMadeAddedAndRenamed) {
+  const CString long_name(200, 'n');
+  const CString file = folder_.Write("b.txt", "bee");
+  const CString container = WriteDocument("other.qv", "@root x\n");
+  Open("@root a [file=a.txt]\nay\n");
+  CDialogBox roots = Roots().Click(IDC_ROOTS_ADD);
+  ChooseFile(container);
+  ChooseFile(file);
+  Dialog("Root properties").Click(IDOK);
+
+  roots.Click(IDC_ROOTS_NEW);
+  CDialogBox properties = Dialog("Root properties").SetText(IDC_ROOT_NAME, long_name).SetText(IDC_ROOT_FILE, "B.TXT");
+  ExpectRefusal(properties, "B.TXT already exist in module");
+  properties.SetText(IDC_ROOT_FILE, "c.txt").Click(IDOK);
+  EXPECT_THAT(roots.Entries(IDC_ROOTS_LIST), ElementsAre("a", "b.txt", long_name));
+
+  roots.Click(IDOK);
+  Type("sea");
+  Save();
+  EXPECT_EQ(ReadOutline("a.qv", 1), "bee");
+  EXPECT_EQ(folder_.Read("c.txt"), "sea");
+}
+
+TEST_F(PageDialogs, RootsThatAreOnlyLookedAtStayUnmodified) {
+  Open("@object O\n@constructor\n", "o.qvo");
+  CDialogBox roots = Roots();
+  DoubleClick(ScreenPoint(roots.Item(IDC_ROOTS_LIST), 10, 5));
+  CDialogBox properties = Dialog("Root properties");
+  EXPECT_EQ(properties.Text(IDC_ROOT_OBJECT), "O");
+  EXPECT_FALSE(properties.IsEnabled(IDC_ROOT_FILE));
+  properties.Click(IDOK);
+  roots.Click(IDC_ROOTS_PROPERTIES);
+  Dialog("Root properties").SetText(IDC_ROOT_OBJECT, "P").Click(IDCANCEL);
+  roots.Click(IDC_ROOTS_DELETE);
+  Dialog("Confirmation").Click("No");
+  EXPECT_THAT(roots.Entries(IDC_ROOTS_LIST), ElementsAre("O"));
+  Press(VK_ESCAPE);
+  Quit();
+}
+
+TEST_F(PageDialogs, DeletingTheLastRootClosesTheDocument) {
+  Open("@root a\n@root b\n@root c\n");
+  CDialogBox roots = Roots().Select(IDC_ROOTS_LIST, "b");
+  for (const char* name : {"'b'", "'c'", "'a'"}) {
+    roots.Click(IDC_ROOTS_DELETE);
+    EXPECT_THAT(Dialog("Confirmation").AllText().str(), HasSubstr(name));
+    Dialog("Confirmation").Click("Yes");
+  }
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(TextWindow(), nullptr);
+  Quit();
+  EXPECT_EQ(ReadDocument("a.qv")->root_count(), 3);
+}
+
+}  // namespace
