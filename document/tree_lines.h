@@ -1,5 +1,6 @@
-// The lines of the tree: the shown pages of all roots, from top to bottom. A snapshot; whoever keeps one makes a new one
-// when pages come, go or fold. Making it takes time in proportion to the pages, and finding a page in it a logarithm.
+// The lines of the tree: the shown pages of all roots, from top to bottom. A snapshot; whoever keeps one makes a new
+// one when pages come, go or fold. Making it takes time in proportion to the pages, and finding a page in it a
+// logarithm.
 #pragma once
 
 #include <optional>

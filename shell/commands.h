@@ -10,7 +10,7 @@ constexpr int kCommandOpen = 1002;  // lParam: non-zero for a text file, which i
 constexpr int kCommandClose = 1003;
 constexpr int kCommandSave = 1004;  // lParam: a SaveMode
 constexpr int kCommandRoots = 1007;
-constexpr int kCommandHelp = 1008;              // lParam: the topic number
+constexpr int kCommandHelp = 1008;  // lParam: the topic number
 constexpr int kCommandCallingMacroNote = 1009;
 
 constexpr int kCommandPageProperties = 2000;

@@ -34,7 +34,8 @@ void RepairRoot(RootUserFields& root, auto& pages, std::vector<WindowFields>& wi
 }  // namespace
 
 bool HasSoundPages(const ContainerContents& contents) {
-  return std::ranges::all_of(contents.roots, [](const RootContents& root) { return FormPageTree(root.ranges, root.fields.text_length); });
+  return std::ranges::all_of(
+      contents.roots, [](const RootContents& root) { return FormPageTree(root.ranges, root.fields.text_length); });
 }
 
 void RepairShownState(ContainerContents& contents) {

@@ -20,7 +20,8 @@ void RenumberWindowPages(CRootRecord& root, const auto& renumber) {
     window.shown_page = renumber(window.shown_page);
     return window.shown_page != shown_before;
   };
-  for (CViewState& user : root.file().view_states()) std::ranges::for_each(user.roots[root.IndexInFile()].windows, follow);
+  for (CViewState& user : root.file().view_states())
+    std::ranges::for_each(user.roots[root.IndexInFile()].windows, follow);
 
   std::vector<CViewRecord*> moved;
   for (int view = 0; view < root.view_count(); ++view) {
@@ -93,7 +94,8 @@ int CRootRecord::SubtreeEnd(int page) const {
 }
 
 int CRootRecord::FirstPageBeyond(int offset) const {
-  const auto beyond = std::ranges::partition_point(pages_, [offset](const auto& page) { return page->start() <= offset; });
+  const auto beyond =
+      std::ranges::partition_point(pages_, [offset](const auto& page) { return page->start() <= offset; });
   return static_cast<int>(beyond - pages_.begin());
 }
 

@@ -70,8 +70,8 @@ class CRootRecord : public RootFields {
   // Counts descendants at every depth. InSameFile walks them, and leaves out the subtrees that are not
   // IsPartOfRootFile.
   int CountChildren(int page, Descendants which = Descendants::All) const;
-  // The first page from this one on that IsPartOfRootFile, passing the others with their descendants; `end` or more when
-  // there is none before that index.
+  // The first page from this one on that IsPartOfRootFile, passing the others with their descendants; `end` or more
+  // when there is none before that index.
   int NextInSameFile(int page, int end) const;
   // The index after the page's last descendant; page_count() at most.
   int SubtreeEnd(int page) const;

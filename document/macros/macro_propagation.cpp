@@ -118,8 +118,8 @@ void CMacroPropagation::Call(CPage& caller) {
     caller.Rename(kInvalidCallTitle, RenameFile::No);
     return;
   }
-  const bool up_to_date = macro.varies == Varies::Never ||
-                          (macro.varies == Varies::PerFile && macro.file_page == file_page);
+  const bool up_to_date =
+      macro.varies == Varies::Never || (macro.varies == Varies::PerFile && macro.file_page == file_page);
   if (macro.walked && up_to_date) return CopyMacro(caller, macro);
 
   if (!macro.walked) macro.edited = IsEdited(*macro.page);

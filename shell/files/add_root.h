@@ -1,4 +1,5 @@
-// Adding a root, with its window, to an open document. The new root becomes the active one, and the document is modified.
+// Adding a root, with its window, to an open document. The new root becomes the active one, and the document is
+// modified.
 #pragma once
 
 #include <optional>

@@ -25,8 +25,9 @@ CWindow& CEditorObject::GetWindowArgument(int index) const {
 
 CPage* CEditorObject::GetPageArgument(int index) const {
   const CDocument* document = MainWindow().ActiveDocument();
-  const std::optional<PagePlace> place =
-      GetArgument(index) == CValue(PackPosition(last_position_)) ? last_position_ : GetPositionArgument(index, document);
+  const std::optional<PagePlace> place = GetArgument(index) == CValue(PackPosition(last_position_))
+                                             ? last_position_
+                                             : GetPositionArgument(index, document);
   return document && place && document->HasPage(*place) ? &document->page(*place) : nullptr;
 }
 

@@ -6,5 +6,6 @@
 #include "language/value.h"
 
 // `what` is "Application", "Tree", "ToolBar", "StatusBar" or "MainMenu" with a text such as "Visible" or "Hided", or
-// "XScrollBar" or "YScrollBar" with a number; all in any case. The state is kept in the settings. Anything else is ignored.
+// "XScrollBar" or "YScrollBar" with a number; all in any case. The state is kept in the settings. Anything else is
+// ignored.
 void SetEditorState(std::string_view what, const CValue& state);

@@ -26,7 +26,8 @@ class CSysPopupMenu final : public CEditorObject {
 
   CScriptMenu& table() { return table_; }
 
-  // The entries of a menu that was shown stay until the next one is begun: its command arrives after Select has returned.
+  // The entries of a menu that was shown stay until the next one is begun: its command arrives after Select has
+  // returned.
   void AddItem() {
     if (std::exchange(shown_, false)) table_.Clear();
     table_.AddItem(TextArgument(0), TextArgument(1), TextArgument(2));

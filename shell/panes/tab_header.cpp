@@ -13,9 +13,7 @@ constexpr SIZE kPadding = {8, 4};
 }  // namespace
 
 CTabHeader::CTabHeader(CWindow& parent)
-    : CPaneWindow(parent),
-      font_("Ms sans serif 8 400", CWindowDC()),
-      bold_font_("Ms sans serif 8 800", CWindowDC()) {
+    : CPaneWindow(parent), font_("Ms sans serif 8 400", CWindowDC()), bold_font_("Ms sans serif 8 800", CWindowDC()) {
   creation().style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 }
 

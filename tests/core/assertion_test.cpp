@@ -12,6 +12,7 @@ TEST(Assertion, ReportsTheCallersLineAndGoesOn) {
   EXPECT_FALSE(Assert(false, "menu", circumstance));
 
   ASSERT_EQ(catcher.count(), 1);
-  EXPECT_EQ(catcher.reports()[0].Text(),
-            CString::Format("Assertion failed:      menu, line %i\nCircumstance:          ", line) + circumstance + "\n");
+  EXPECT_EQ(
+      catcher.reports()[0].Text(),
+      CString::Format("Assertion failed:      menu, line %i\nCircumstance:          ", line) + circumstance + "\n");
 }

@@ -63,7 +63,7 @@ TEST(String, ParsesALeadingInteger) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{" \t42px", 42}, {"-7", -7}, {"+7", 7}, {"x1", 0}, {"", 0}, {"99999999999999999999", INT_MAX},
+  } cases[] = {{" \t42px", 42},          {"-7", -7}, {"+7", 7}, {"x1", 0}, {"", 0}, {"99999999999999999999", INT_MAX},
                {"-99999999999", INT_MIN}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseInteger(text), value) << text;
 }

@@ -27,7 +27,8 @@ class EditorDialogs : public CEditorTest {
 
   CString LoadedFiles() {
     CString names;
-    for (const CString& path : Dialog("Configuration").Entries(IDC_CONFIGURATION_FILES)) names += FileNameOf(path) + ' ';
+    for (const CString& path : Dialog("Configuration").Entries(IDC_CONFIGURATION_FILES))
+      names += FileNameOf(path) + ' ';
     return names;
   }
 
@@ -46,7 +47,8 @@ TEST_F(EditorDialogs, AboutShowsTheVersion) {
 }
 
 TEST_F(EditorDialogs, ALoadedFileComesBackAtTheNextStartOnlyAfterOk) {
-  const CString extra = WriteDocument("extra.qvo", "@title Extra\n@author Me\n@object One\n@constructor\n@object Two\n");
+  const CString extra =
+      WriteDocument("extra.qvo", "@title Extra\n@author Me\n@object One\n@constructor\n@object Two\n");
   Start();
   Configuration();
   Load(extra);
@@ -125,8 +127,8 @@ TEST_F(EditorDialogs, PreferencesLeadToTheOtherSettingsAndOwnThem) {
   const CFilePrinter printer;
   Start(folder_.Write("a.txt", "a"));
   CDialogBox preferences = Preferences();
-  const char* const titles[] = {"Text options", "Tree options", "Document options", "Syntax highlighting",
-                                "Configure printing", "Shortcuts", "Confirmations", "help notes"};
+  const char* const titles[] = {"Text options",       "Tree options", "Document options", "Syntax highlighting",
+                                "Configure printing", "Shortcuts",    "Confirmations",    "help notes"};
   int button = IDC_PREFERENCES_TEXT_OPTIONS;
   for (const char* title : titles) {
     preferences.Click(button++);

@@ -56,7 +56,8 @@ struct ScopeCase {
 class FindingInScope : public Finding, public testing::WithParamInterface<ScopeCase> {};
 
 const ScopeCase kScopes[] = {
-    {"Local", 2, "cat 1\r\n{Inner:cat 2\r\n}\r\ndog 3\r\n|cat 4\r\n", "dog 1\r\n{Inner:cat 2\r\n}\r\ndog 3\r\n|cat 4\r\n"},
+    {"Local", 2, "cat 1\r\n{Inner:cat 2\r\n}\r\ndog 3\r\n|cat 4\r\n",
+     "dog 1\r\n{Inner:cat 2\r\n}\r\ndog 3\r\n|cat 4\r\n"},
     {"Current root", 3, "cat 1\r\n{Inner:cat 2\r\n}\r\ndog 3\r\n|cat 4\r\n",
      "dog 1\r\n{Inner:dog 2\r\n}\r\ndog 3\r\n|cat 4\r\n"},
     {"Whole document", 4, "cat 1\r\n{Inner:cat 2\r\n}\r\ncat 3\r\n|dog 4\r\n",

@@ -105,7 +105,8 @@ TEST_F(SystemServices, BringsAnotherProgramsWindowForward) {
   startup.cb = sizeof startup;
   PROCESS_INFORMATION notepad{};
   CString command = "notepad.exe " + folder_.Write("wanted.txt", "");
-  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &notepad));
+  ASSERT_TRUE(
+      CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &notepad));
   WaitForInputIdle(notepad.hProcess, INFINITE);
   HWND other = nullptr;
   EXPECT_TRUE(WaitUntil([&] {

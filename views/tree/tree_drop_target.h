@@ -1,5 +1,5 @@
-// Drops on the tree: a page of the shown document becomes the first sub-page of the page that it is dropped on, moved or
-// with Ctrl copied, and a root that is dropped on another takes its place.
+// Drops on the tree: a page of the shown document becomes the first sub-page of the page that it is dropped on, moved
+// or with Ctrl copied, and a root that is dropped on another takes its place.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
 // Where everything in the tree stands, in pixels from the top left corner of its first line, whatever is scrolled away.
-// A line is one cell for each level, of which the last holds the page's branch or box; then the picture; then the title.
+// A line is one cell for each level, of which the last holds the page's branch or box; then the picture; then the
+// title.
 #pragma once
 
 #include <memory>

@@ -9,7 +9,7 @@
 
 // The lines that stand out.
 struct TreeMarks {
-  PagePlace selection;  // inverted; when it is hidden, the line that hides it is framed in black
+  PagePlace selection;           // inverted; when it is hidden, the line that hides it is framed in black
   std::optional<int> drop_line;  // framed in red
 };
 

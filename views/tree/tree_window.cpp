@@ -84,7 +84,8 @@ void CTreeWindow::Rebuild() {
 void CTreeWindow::UpdateScrollRanges() {
   const auto excess_width = layout_.widest_line() + CTreeLayout::kRightMargin - GetClientRect().right;
   scroller()->SetRangeX(layout_.widest_line() == 0 ? 0 : std::max<int>(0, excess_width / layout_.indent_step()), true);
-  scroller()->SetRangeY(std::max<int>(0, layout_.lines().count() - GetClientRect().bottom / layout_.line_height()), true);
+  scroller()->SetRangeY(std::max<int>(0, layout_.lines().count() - GetClientRect().bottom / layout_.line_height()),
+                        true);
   scroller()->OnSize();
   scroller()->SetBarPositions(scroller()->position_x(), scroller()->position_y(), true);
 }
@@ -212,5 +213,6 @@ void CTreeWindow::RevealSelection() {
 void CTreeWindow::OpenPage(PagePlace place) {
   if (!document_ || !document_->HasPage(place)) return;
   PopDown();
-  if (CTextWindow* window = document_->root(place.root).handle().GetTextWindow()) window->page_ops().GoToPage(place.page);
+  if (CTextWindow* window = document_->root(place.root).handle().GetTextWindow())
+    window->page_ops().GoToPage(place.page);
 }

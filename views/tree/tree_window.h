@@ -119,7 +119,7 @@ class CTreeWindow final : public CWindow, private CDragSource {
 
   CDocument* document_ = nullptr;
   std::map<const CDocument*, POINT> scroll_positions_;  // of the documents that were shown before
-  CTreeLayout layout_;  // read it through layout()
+  CTreeLayout layout_;                                  // read it through layout()
   bool rebuild_due_ = true;
   bool reveal_due_ = false;  // the selection is to come into view with the rebuild
 
