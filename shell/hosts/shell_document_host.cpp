@@ -70,7 +70,9 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void Report(Problem problem, std::string_view subject) override {
     if (problem == Problem::TextTooLarge) CheckLineCount();
-    CMessageBox(Owner()).Error(Message(kProblemTexts[static_cast<int>(problem)], subject));
+    const CString text = Message(kProblemTexts[static_cast<int>(problem)], subject);
+    if (problem == Problem::CannotMove) return CMessageBox(Owner()).Information(text);
+    CMessageBox(Owner()).Error(text);
   }
 
   CString UserName() override { return MainWindow().user_name(); }

@@ -138,6 +138,8 @@ void CProgram::Drag(POINT from, POINT to, int key) {
   MoveMouse(from);
   ButtonDown();
   Settle();
+  // Like a hand, it has not come far when the drag begins.
+  MoveMouse({from.x + 3, from.y});
   for (int step = 1; step <= kSteps; ++step) {
     if (key && step == kSteps) KeyDown(key);
     MoveMouse({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});

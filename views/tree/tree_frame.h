@@ -19,6 +19,9 @@ class CTreeFrame final : public CWindow {
   void CreateButtons();
   void DestroyButtons();
 
+  const char* GetClassName() const override { return "TreeFrameClass"; }
+  COLORREF GetBackgroundColor() const override { return GetSysColor(COLOR_BTNFACE); }
+
  private:
   LRESULT OnCreate(const CWindowMessage& message) override;
   LRESULT OnCommand(const CWindowMessage& message) override;

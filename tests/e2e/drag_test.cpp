@@ -1,0 +1,163 @@
+// Real OLE drags: of pages within the editor, and of data from another program, which is this one.
+#include <shlobj.h>
+
+#include <algorithm>
+
+#include "krel/ole/drag_source.h"
+#include "krel/system/timer.h"
+#include "krel/windows/application.h"
+#include "tests/e2e/tree_fixture.h"
+
+namespace {
+
+constexpr char kDocument[] = R"(@root first
+@page Alpha
+  a@<Inner>
+@page Beta
+  b
+@root second
+@macro Gamma
+  g
+)";
+constexpr char kFirstRoot[] = "{Alpha:a{Inner:}\r\n}\r\n{Beta:b\r\n}\r\n";
+
+class CBytesSource final : public CDataSource {
+ public:
+  CBytesSource(const CClipFormat& format, std::string_view bytes) : CDataSource(format), bytes_(bytes) {}
+
+ private:
+  int GetDataSize(int /*index*/) override { return bytes_.GetLength(); }
+  void GetData(int /*index*/, std::span<char> buffer) override { std::ranges::copy(bytes_, buffer.begin()); }
+
+  CString bytes_;
+};
+
+// The first tick comes from inside the drag loop.
+class CDropper final : public CTimer {
+ public:
+  explicit CDropper(POINT point) : CTimer(nullptr, 10, 1), point_(point) {}
+
+ private:
+  void OnTimer() override {
+    if (std::exchange(dropped_, true)) return;
+    MoveMouse(point_);
+    ButtonUp();
+  }
+
+  POINT point_;
+  bool dropped_ = false;
+};
+
+class Drags : public CTreeTest {
+ protected:
+  // Returns the effect that the editor answers.
+  DWORD DragFromOutside(const CClipFormat& format, std::string_view bytes, POINT to) {
+    const COleApplication ole(nullptr);
+    HWND window = CreateWindowExA(WS_EX_TOPMOST, "Edit", "", WS_POPUP | WS_VISIBLE, 600, 400, 50, 50, {}, {}, {}, {});
+    EXPECT_TRUE(BringToFront(window));
+    ::MoveMouse(CenterOf(window));
+    ButtonDown();
+    EXPECT_TRUE(WaitUntil([] { return GetKeyState(VK_LBUTTON) < 0; }));
+
+    CBytesSource data(format, bytes);
+    const CDropper dropper(to);
+    const auto effect = CDragSource().DragDrop(data, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+    DestroyWindow(window);
+    EXPECT_TRUE(BringToFront(MainWindow()));
+    return effect.value_or(DROPEFFECT_NONE);
+  }
+
+  void ExpectRefusal() {
+    CDialogBox box = Dialog("Information");
+    EXPECT_THAT(box.AllText().str(), testing::HasSubstr("Couldn't move to this location"));
+    box.Click(IDOK);
+  }
+};
+
+TEST_F(Drags, MoveAPageAndWithCtrlCopyItWithinARootAndToAnother) {
+  Open(kDocument);
+  Drag(TitleAt(1, 1), TitleAt(3, 1));
+  EXPECT_EQ(Caption(), "Beta");
+  Type("x");
+  EXPECT_EQ(Saved(), "\r\n{Beta:{Alpha:a{Inner:}\r\n}xb\r\n}\r\n");
+
+  Drag(TitleAt(2, 2), TitleAt(3, 3), VK_CONTROL);
+  EXPECT_EQ(Saved(), "\r\n{Beta:{Alpha:a{Inner:{Alpha:a{Inner:}\r\n}}\r\n}xb\r\n}\r\n");
+
+  Drag(TitleAt(5, 5), TitleAt(6, 0), VK_CONTROL);
+  Drag(TitleAt(2, 2), TitleAt(6, 0));
+  EXPECT_EQ(Saved(), "\r\n{Beta:xb\r\n}\r\n");
+  EXPECT_EQ(Saved(1), "{Alpha:a{Inner:{Alpha:a{Inner:}\r\n}}\r\n}{Inner:}{Gamma:g\r\n}\r\n");
+}
+
+TEST_F(Drags, APageGoesIntoItsTargetWhateverWindowsTheyHave) {
+  Open(kDocument);
+  for (const int row : {1, 3}) {
+    Click(TitleAt(row, 1));
+    Menu("&Window:&New view");
+  }
+  Drag(TitleAt(1, 1), TitleAt(3, 1));
+  EXPECT_EQ(Caption(), "Beta");
+  EXPECT_EQ(Saved(), "\r\n{Beta:{Alpha:a{Inner:}\r\n}b\r\n}\r\n");
+  EXPECT_EQ(ReadDocument("doc.qv")->root(0).view_count(), 2) << "Alpha's window has closed";
+}
+
+TEST_F(Drags, ReorderRootsWhichIsWorthSaving) {
+  Open(kDocument);
+  Drag(TitleAt(4, 0), TitleAt(0, 0));
+  EXPECT_EQ(Caption(), "first");
+  Press(VK_F4);
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_EQ(Caption(), "Alpha") << "the selection has moved with its root";
+  Menu("&File:&Close");
+  Dialog("Confirmation").Click("Yes");
+  EXPECT_EQ(ReadOutline("doc.qv", 1), kFirstRoot);
+}
+
+TEST_F(Drags, ThatMakeNoSenseChangeNothing) {
+  Open(kDocument);
+  Drag(TitleAt(1, 1), TitleAt(2, 2));
+  ExpectRefusal();
+  Drag(TitleAt(4, 0), TitleAt(3, 1));
+  ExpectRefusal();
+  Drag(TitleAt(1, 1), TitleAt(9, 1));
+  Drag(TitleAt(1, 1), Cell(0, 2));
+  EXPECT_EQ(DragFromOutside(CClipFormat(CF_TEXT), "text", Cell(0, 2)), DWORD{DROPEFFECT_NONE});
+  EXPECT_EQ(Saved(), kFirstRoot);
+}
+
+TEST_F(Drags, AMacroLeavesACallerWhereItIsDropped) {
+  Open(kDocument);
+  Click(TitleAt(3, 1));
+  Drag(TitleAt(5, 1), Cell(1, 0));
+  Dialog("Note").Click("Ok");
+  EXPECT_EQ(Saved(), "{Alpha:a{Inner:}\r\n}\r\n{Beta:b{Gamma:g\r\n}\r\n}\r\n");
+}
+
+TEST_F(Drags, AfterACancelledOneTypingGoesWhereTheCaretShows) {
+  Open(kDocument);
+  MoveMouse(TitleAt(5, 1));
+  ButtonDown();
+  MoveMouse({TitleAt(5, 1).x + 5, TitleAt(5, 1).y});
+  MoveMouse(Cell(0, 9));
+  Press(VK_ESCAPE);
+  ButtonUp();
+  Type("x");
+  EXPECT_EQ(Saved(), CString(kFirstRoot) + "x");
+}
+
+TEST_F(Drags, FilesFromAnotherProgramOpenFromTheLastToTheFirst) {
+  Open(kDocument);
+  const DROPFILES header = {.pFiles = sizeof(DROPFILES), .pt = {}, .fNC = FALSE, .fWide = FALSE};
+  CString list(std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
+  for (const char* name : {"one.txt", "two.txt"}) list += folder_.Write(name, name) + '\0';
+
+  EXPECT_EQ(DragFromOutside(CClipFormat(CF_HDROP), list, Cell(3, 3)), DWORD{DROPEFFECT_LINK});
+  EXPECT_EQ(CopyAll(), "one.txt");
+  Menu("&File:&Close");
+  Menu("&File:&Close");
+  EXPECT_EQ(CopyAll(), "two.txt");
+}
+
+}  // namespace
