@@ -112,6 +112,7 @@ TEST_F(Drags, ReorderRootsWhichIsWorthSaving) {
   EXPECT_EQ(Caption(), "Alpha") << "the selection has moved with its root";
   Menu("&File:&Close");
   Dialog("Confirmation").Click("Yes");
+  Dialog("Note").Click("Ok");
   EXPECT_EQ(ReadOutline("doc.qv", 1), kFirstRoot);
 }
 

@@ -15,7 +15,7 @@ class CTreeTest : public CEditorTest {
 
   // Saves, and gives a root as ReadOutline does.
   CString Saved(int root = 0) {
-    Menu("&File:&Save");
+    Save();
     return ReadOutline("doc.qv", root);
   }
 

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kDragDistance = 2;      // the mouse must move further than this
-constexpr UINT kSystemTimer = 0x118;  // the caret blinks by it
 
 constexpr struct {
   int key;
@@ -20,18 +19,14 @@ constexpr struct {
     {VK_SPACE, kTreeCommandFold},  {VK_PRIOR, kTreeCommandPageUp},  {VK_NEXT, kTreeCommandPageDown},
 };
 
-// What goes on while the user does nothing but finish the click. The system repeats the mouse's position unasked.
-bool BelongsToClick(const MSG& message, LPARAM click_point) {
-  switch (message.message) {
-    case WM_PAINT:
-    case WM_SETCURSOR:
-    case WM_NCHITTEST:
-    case kSystemTimer:
-    case WM_LBUTTONUP:
-      return true;
-    default:
-      return message.message == WM_MOUSEMOVE && message.lParam == click_point;
-  }
+// Whether the user does anything but finish the click, or the click has set a command going. The system repeats the
+// mouse's position unasked.
+bool Interrupts(const MSG& message, LPARAM click_point) {
+  const UINT id = message.message;
+  if (id == WM_MOUSEMOVE) return message.lParam != click_point;
+  const bool is_input = (id >= WM_KEYFIRST && id <= WM_KEYLAST) || (id >= WM_MOUSEFIRST && id <= WM_MOUSELAST) ||
+                        (id >= WM_NCMOUSEMOVE && id <= WM_NCMBUTTONDBLCLK);
+  return (is_input && id != WM_LBUTTONUP) || id == WM_COMMAND || id == WM_CLOSE || id == WM_QUIT;
 }
 
 // Whether the time for a double click passes without anything else happening. What does happen stays in the queue.
@@ -41,7 +36,7 @@ bool StaysSingleClick(LPARAM click_point) {
     MSG message;
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, GetDoubleClickTime() - waited, QS_ALLINPUT);
-    } else if (!BelongsToClick(message, click_point)) {
+    } else if (Interrupts(message, click_point)) {
       return false;
     } else if (PeekMessageA(&message, message.hwnd, message.message, message.message, PM_REMOVE)) {
       DispatchMessageA(&message);
