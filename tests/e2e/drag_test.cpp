@@ -67,6 +67,12 @@ class Drags : public CTreeTest {
     return effect.value_or(DROPEFFECT_NONE);
   }
 
+  void PickUp(POINT title) {
+    MoveMouse(title);
+    ButtonDown();
+    MoveMouse({title.x + 3, title.y});
+  }
+
   void ExpectRefusal() {
     CDialogBox box = Dialog("Information");
     EXPECT_THAT(box.AllText().str(), testing::HasSubstr("Couldn't move to this location"));
@@ -128,6 +134,22 @@ TEST_F(Drags, ThatMakeNoSenseChangeNothing) {
   EXPECT_EQ(Saved(), kFirstRoot);
 }
 
+TEST_F(Drags, ScrollTheTreeAndTheTextWhileTheyRestAtTheEdge) {
+  CString source = "@root many\n";
+  for (int page = 0; page < 200; ++page) source += "@page Page\n";
+  Open(source);
+  PickUp(TitleAt(1, 1));
+  for (HWND window : {TreeWindow(), TextWindow()}) {
+    RECT client{};
+    GetClientRect(window, &client);
+    MoveMouse(ScreenPoint(window, 40, client.bottom - 15));
+    Await([window] { return GetScrollPos(window, SB_VERT) >= 3; });
+    MoveMouse(ScreenPoint(window, 40, 16));
+    Await([window] { return GetScrollPos(window, SB_VERT) == 0; });
+  }
+  ButtonUp();
+}
+
 TEST_F(Drags, AMacroLeavesACallerWhereItIsDropped) {
   Open(kDocument);
   Click(TitleAt(3, 1));
@@ -138,9 +160,7 @@ TEST_F(Drags, AMacroLeavesACallerWhereItIsDropped) {
 
 TEST_F(Drags, AfterACancelledOneTypingGoesWhereTheCaretShows) {
   Open(kDocument);
-  MoveMouse(TitleAt(5, 1));
-  ButtonDown();
-  MoveMouse({TitleAt(5, 1).x + 5, TitleAt(5, 1).y});
+  PickUp(TitleAt(5, 1));
   MoveMouse(Cell(0, 9));
   Press(VK_ESCAPE);
   ButtonUp();

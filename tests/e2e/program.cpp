@@ -141,9 +141,10 @@ void CProgram::Drag(POINT from, POINT to, int key) {
   // Like a hand, it has not come far when the drag begins.
   MoveMouse({from.x + 3, from.y});
   for (int step = 1; step <= kSteps; ++step) {
-    if (key && step == kSteps) KeyDown(key);
     MoveMouse({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
   }
+  // Last, since a move makes Wine take the keys from the display, where this one is not down.
+  if (key) KeyDown(key);
   ButtonUp();
   Settle();
   if (key) KeyUp(key);

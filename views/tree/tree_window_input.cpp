@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kDragDistance = 2;      // the mouse must move further than this
+constexpr int kDragDistance = 2;  // the mouse must move further than this
 
 constexpr struct {
   int key;
