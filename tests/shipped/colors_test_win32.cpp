@@ -39,6 +39,8 @@ const struct {
               R"( kk ttttt sssss lll          )",
               R"(REM if)",
               R"(cccccc)",
+              R"(@rem if)",
+              R"(ccccccc)",
               R"(goto :end)",
               R"(kkkk     )"}},
     {".reg", {R"([HKEY_USERS\a] ; x)",
