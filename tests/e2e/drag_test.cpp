@@ -135,17 +135,21 @@ TEST_F(Drags, ThatMakeNoSenseChangeNothing) {
 }
 
 TEST_F(Drags, ScrollTheTreeAndTheTextWhileTheyRestAtTheEdge) {
-  CString source = "@root many\n";
+  CString source = "@root many\n@macro Top [disabled]\n";
   for (int page = 0; page < 200; ++page) source += "@page Page\n";
   Open(source);
-  PickUp(TitleAt(1, 1));
-  for (HWND window : {TreeWindow(), TextWindow()}) {
+  PickUp(TitleAt(2, 1));
+  // Only the page at the top has these: its dash in the tree, and its tag in the text.
+  const std::pair<HWND, COLORREF> marks[] = {{TreeWindow(), RGB(255, 255, 0)}, {TextWindow(), RGB(0, 0, 255)}};
+  for (const auto& [window, color] : marks) {
+    const auto shows_top = [&] { return Photograph(window).Count(color) > 0; };
     RECT client{};
     GetClientRect(window, &client);
-    MoveMouse(ScreenPoint(window, 40, client.bottom - 15));
-    Await([window] { return GetScrollPos(window, SB_VERT) >= 3; });
-    MoveMouse(ScreenPoint(window, 40, 16));
-    Await([window] { return GetScrollPos(window, SB_VERT) == 0; });
+    Await(shows_top);
+    MoveMouse(ScreenPoint(window, 100, client.bottom - 15));
+    Await([&] { return !shows_top(); });
+    MoveMouse(ScreenPoint(window, 100, 16));
+    Await(shows_top);
   }
   ButtonUp();
 }
