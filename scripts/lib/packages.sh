@@ -3,8 +3,8 @@
 readonly kPackages=(
   clang-format cmake g++ g++-mingw-w64-i686-posix googletest ninja-build
   fonts-liberation fonts-wine wine wine32:i386
-  xauth xclip xvfb
-  ghostscript halibut mscompress
+  xvfb
+  halibut mscompress
 )
 
 as_root() {
