@@ -66,9 +66,13 @@ bool CPage::Rename(std::string_view new_title, RenameFile rename_file) {
 }
 
 void CPage::Reset() {
+  FollowTitle();
+  document_host().PageRenamed(*this);
+}
+
+void CPage::FollowTitle() {
   const MacroCall before = handle().MacroState();
   if (handle().UpdateMacroState() != before) document_host().OutlineChanged(document());
-  document_host().PageRenamed(*this);
 }
 
 void CPage::SetLinkedFile(std::string_view path) {

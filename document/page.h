@@ -50,6 +50,8 @@ class CPage final : public CPageRecord {
   bool Rename(std::string_view new_title, RenameFile rename_file);
   // To be called after `title` was changed directly.
   void Reset();
+  // The half of that which works out what the page calls now. Showing the new title is left to the caller.
+  void FollowTitle();
 
   CString GetLinkedFile() const { return linked_file; }
   // Stores the path relative to the document's folder. The file counts as read: its present contents will be

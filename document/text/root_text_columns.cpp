@@ -15,11 +15,14 @@ constexpr int kTagBrackets = 2;
 int CRootText::WalkColumns(int page, TextRange range, int tab_size, const TabVisitor& visit) const {
   int column = 0;
   for (std::optional piece = OwnTextFrom(page, range.start); piece; piece = NextOwnText(page, *piece)) {
-    for (int offset = piece->start; offset < std::min(piece->end(), range.end()); ++offset) {
-      const char byte = GetByte(offset);
-      const int width = byte == '\t' ? TabWidth(column, tab_size) : 1;
-      if (byte == '\t' && visit) visit(offset, width);
-      column = IsLineEndByte(byte) ? 0 : column + width;
+    const int end = std::min({piece->end(), range.end(), length()});
+    for (int offset = piece->start; offset < end;) {
+      for (const char byte : buffer_.ByteAt(offset).substr(0, end - offset)) {
+        const int width = byte == '\t' ? TabWidth(column, tab_size) : 1;
+        if (byte == '\t' && visit) visit(offset, width);
+        column = IsLineEndByte(byte) ? 0 : column + width;
+        ++offset;
+      }
     }
     const int child = NextChildPage(page, piece->end());
     if (piece->end() >= range.end() || child == kNoPage) break;

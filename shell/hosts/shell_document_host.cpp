@@ -103,6 +103,7 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void OutlineChanged(CDocument& document) override {
     MainWindow().tree().InvalidateDocument(document);
+    InvalidateWindows(document);
     if (IsActive(document)) MainWindow().tool_bar().RefreshButtons();
   }
 
@@ -121,9 +122,7 @@ class CShellDocumentHost final : public CDocumentHost {
   void LinkedFileChanged(CPage& page) override {
     MainWindow().tree().InvalidateDocument(page.document());
     if (IsActive(page.document())) MainWindow().UpdateStatusIndicators(kIndicatorTextFile);
-    // The file's extension chooses the colours.
-    CWindowsList list(page.document());
-    for (bool more = list.First(); more; more = list.Next()) list.current().InvalidateAll();
+    InvalidateWindows(page.document());  // the file's extension chooses the colours
   }
 
   void PageReloaded(CPage& page) override { NotifyPageReloaded(page); }

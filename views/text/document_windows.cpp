@@ -46,6 +46,11 @@ void HideWindows(const CDocument& document) {
   for (bool more = list.First(); more; more = list.Next()) list.current().frame().ShowWindow(SW_HIDE);
 }
 
+void InvalidateWindows(const CDocument& document) {
+  CWindowsList list(document);
+  for (bool more = list.First(); more; more = list.Next()) list.current().InvalidateAll();
+}
+
 void DiscardWindows(const CRoot& root) {
   ForEachWindow(root, [](CTextWindow& window) { window.frame().Discard(); });
 }

@@ -24,6 +24,8 @@ class CWindowsList {
 // Shows the frames whose records say that they are visible, without activating them.
 void ShowWindows(const CDocument& document);
 void HideWindows(const CDocument& document);
+// For a change that shows in the text without being one of it: the colours of its language or of its tags.
+void InvalidateWindows(const CDocument& document);
 
 // Destroys the frames of a root or document that is about to go.
 void DiscardWindows(const CRoot& root);

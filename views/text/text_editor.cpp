@@ -2,6 +2,7 @@
 #include "views/text/text_editor.h"
 
 #include "krel/core/file_system.h"
+#include "views/text/document_windows.h"
 #include "views/text/text_window.h"
 #include "views/views_host.h"
 
@@ -188,9 +189,9 @@ void CTextEditor::EditTagName(int from_caret, int removed, std::string_view inse
   page.title.Delete(index, removed);
   page.title.Insert(index, inserted);
   page.handle().SetModified(true);
-  page.Reset();
+  page.FollowTitle();
+  NotifyPageRenamed(page);  // the windows only: the tree can wait for the last letter
   window_.position().MoveCaretToCell({caret.cell.line, caret.cell.column + from_caret + Length(inserted)});
-  window_.InvalidateAll();
   window_.ScrollToCaret();
 }
 

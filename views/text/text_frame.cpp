@@ -153,11 +153,6 @@ void CTextFrame::RefreshCaption() {
   if (GetText() != title) SetText(title);
 }
 
-void CTextFrame::Relayout() {
-  const RECT area = GetClientRect();
-  PostMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(area.right, area.bottom));
-}
-
 void CTextFrame::Activate(bool on) {
   CWtxChild::Activate(on);
   if (!on || !IsComplete()) return;

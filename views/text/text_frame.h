@@ -40,8 +40,6 @@ class CTextFrame final : public CWtxChild {
   void RefreshCaption();
   // Writes the frame's place and state into the view record. The frame does so itself whenever they change.
   void SavePlacement();
-  // Fits the text window into the frame again, once the current message has been handled.
-  void Relayout();
 
   void Show() override;
   const char* GetClassName() const override;

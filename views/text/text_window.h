@@ -98,7 +98,6 @@ class CTextWindow final : public CWindow, private CTextObserver {
   void InvalidateAll();
   // The rows [first, end).
   void InvalidateRows(int first, int end);
-  void InvalidateCaretRow();
 
   // The sub-page whose name, or closing bracket, is at a point of the client area.
   std::optional<int> TagAt(POINT point);
@@ -152,6 +151,7 @@ class CTextWindow final : public CWindow, private CTextObserver {
   void FollowShiftKey(bool down);
   void OnChar(char character);
   void ActivateFrame();
+  bool IsInClientArea(POINT point) const;
   void OnMouseMoved();
   void OnRightButtonDown(POINT point);
   void RaiseMouseEvent(std::string_view method, std::initializer_list<int> arguments = {});

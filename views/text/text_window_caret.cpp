@@ -57,11 +57,11 @@ void CTextWindow::SetCaretOffset(int offset, int row) {
   ScrollToCaret();
 }
 
-// It may lie below the page's last line.
+// The nearest one that the window shows, wholly or in part. It may lie below the page's last line.
 TextCell CTextWindow::CellAt(POINT point) {
   const TextCell origin = position_.origin();
-  return {.line = origin.line + std::max<int>(0, point.y / cell_size_.cy),
-          .column = origin.column + std::max<int>(0, point.x / cell_size_.cx)};
+  return {.line = origin.line + std::clamp<int>(point.y / cell_size_.cy, 0, VisibleRows()),
+          .column = origin.column + std::clamp<int>(point.x / cell_size_.cx, 0, VisibleColumns())};
 }
 
 TextCell CTextWindow::ClampIntoWindow(TextCell cell) {

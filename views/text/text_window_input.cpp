@@ -139,8 +139,13 @@ void CTextWindow::ClickAt() {
 std::optional<int> CTextWindow::TagAt(POINT point) {
   const TextCell cell = CellAt(point);
   const Caret there = position_.Locate(cell);
-  if (point.x < 0 || point.y < 0 || there.cell != cell || !there.InTagName()) return std::nullopt;
+  if (!IsInClientArea(point) || there.cell != cell || !there.InTagName()) return std::nullopt;
   return there.tag_page;
+}
+
+bool CTextWindow::IsInClientArea(POINT point) const {
+  const RECT client = {0, 0, client_size_.cx, client_size_.cy};
+  return PtInRect(&client, point);
 }
 
 void CTextWindow::OnMouseMoved() {
@@ -153,9 +158,8 @@ void CTextWindow::OnMouseMoved() {
 }
 
 void CTextWindow::FollowMouse() {
-  const RECT client = GetClientRect();
   const bool in_caret_cell = position_.Locate(CellAt(mouse())).cell == caret().cell;
-  if (!in_caret_cell || !PtInRect(&client, mouse())) mouse_state_ = MouseState::Dragging;
+  if (!in_caret_cell || !IsInClientArea(mouse())) mouse_state_ = MouseState::Dragging;
   if (!in_caret_cell) MoveCaretToPoint(mouse());
 }
 
@@ -182,8 +186,7 @@ void CTextWindow::SetMouseCursor() {
   POINT on_screen = {};
   GetCursorPos(&on_screen);
   const POINT point = ScreenToClient(on_screen);
-  const RECT client = GetClientRect();
-  if (!PtInRect(&client, point) || WindowFromPoint(on_screen) != handle()) return;
+  if (!IsInClientArea(point) || WindowFromPoint(on_screen) != handle()) return;
   HCURSOR cursor = TagAt(point) ? CCursor(IDC_PAGE_TAG_CURSOR, false).handle() : CStandardCursors().i_beam();
   if (GetCursor() != cursor) SetCursor(cursor);
 }

@@ -20,8 +20,6 @@ void CTextWindow::InvalidateRows(int first, int end) {
   if (rows.top < rows.bottom) Invalidate(&rows, false);
 }
 
-void CTextWindow::InvalidateCaretRow() { InvalidateRows(CaretRow(), CaretRow() + 1); }
-
 bool CTextWindow::ReplaceText(TextRange range, std::string_view text) {
   selection_.Drop();
   position_.MoveCaretToOffset(range.start);
