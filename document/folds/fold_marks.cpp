@@ -13,6 +13,12 @@ size_t NextLineStart(std::string_view text, size_t from) {
   return end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
 }
 
+// Without its line end.
+std::string_view LineOf(std::string_view text, TextRange line) {
+  const std::string_view bytes = text.substr(line.start, line.length);
+  return bytes.substr(0, bytes.find_first_of("\r\n"));
+}
+
 }  // namespace
 
 CString FoldMarkPrefix(const FoldMarkSettings& language, std::string_view extension) {
@@ -40,9 +46,9 @@ std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
   std::vector<FoldPiece> pieces;
   int done = 0;
   for (const Mark& mark : FindMarks(text)) {
-    if (!mark.paired) continue;
+    if (!mark.folds) continue;
     pieces.push_back({text.substr(done, mark.line.start - done), mark.step, {}});
-    if (mark.step == FoldStep::Open) pieces.back().title = TitleOf(text.substr(mark.line.start, mark.line.length));
+    if (mark.step == FoldStep::Open) pieces.back().title = TitleOf(LineOf(text, mark.line));
     done = mark.line.end();
   }
   pieces.push_back({text.substr(done), FoldStep::End, {}});
@@ -64,7 +70,8 @@ std::vector<CFoldSyntax::Mark> CFoldSyntax::FindMarks(std::string_view text) con
       if (step == FoldStep::Open) {
         unclosed.push_back(marks.size() - 1);
       } else {
-        marks.back().paired = marks[unclosed.back()].paired = true;
+        Mark& opening = marks[unclosed.back()];
+        opening.folds = marks.back().folds = Folds(LineOf(text, opening.line), LineOf(text, marks.back().line));
         unclosed.pop_back();
       }
     }
@@ -75,9 +82,15 @@ std::vector<CFoldSyntax::Mark> CFoldSyntax::FindMarks(std::string_view text) con
   return marks;
 }
 
+// Only the title is kept of the two lines, so they must hold nothing else, such as code behind the comment.
+bool CFoldSyntax::Folds(std::string_view open_line, std::string_view close_line) const {
+  const std::string_view heading = open_line.substr(open_token_.view().size());
+  const CString rest = Clip(close_line.substr(close_token_.view().size()));
+  return (heading.ends_with(closing_part_) || Clip(heading).empty()) && (rest == closing_part_ || rest.empty());
+}
+
 std::string_view CFoldSyntax::TitleOf(std::string_view open_line) const {
   std::string_view title = WithoutLeading(open_line.substr(open_token_.view().size()), " ");
-  title = title.substr(0, title.find_first_of("\r\n"));
   title.remove_suffix(std::min(title.size(), closing_part_.view().size()));
   return title.substr(0, kLongestFoldTitle);
 }

@@ -35,17 +35,19 @@ class CFoldSyntax {
   CString FoldCloseLine(std::string_view line_end) const;
 
   // Cuts a text at its fold lines, each of which reaches from its token to the next line. Every Open has its Close, for
-  // a mark without a partner stays text; the last piece is the only one with End.
+  // a mark without a partner stays text, as does a pair whose lines hold more than a title; the last piece is the only
+  // one with End.
   std::vector<FoldPiece> Split(std::string_view text) const;
 
  private:
   struct Mark {
     TextRange line;
     FoldStep step = FoldStep::Open;
-    bool paired = false;
+    bool folds = false;
   };
 
   std::vector<Mark> FindMarks(std::string_view text) const;
+  bool Folds(std::string_view open_line, std::string_view close_line) const;
   std::string_view TitleOf(std::string_view open_line) const;
 
   CString open_token_;

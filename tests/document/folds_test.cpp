@@ -56,10 +56,12 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
 TEST_F(Folds, OnlyPairedMarksBecomePages) {
   const char* const cases[][3] = {
       {"a.c", "//}}}\n//{{{ A\n//{{{ B\nb\n//}}}\n", "//}}}\n//{{{ A\n{B:b\n}"},
-      {"a.c", "//{{{ A //}}}\na\n//}}} //{{{\nb", "{A //}}}:a\n}b"},
+      {"a.c", "//{{{ A //}}}\na\n//}}}\nb", "{A //}}}:a\n}b"},
+      {"a.c", "//{{{ A\n//{{{ B\n//}}} keep me\n//}}}\n", "{A://{{{ B\n//}}} keep me\n}"},
+      {"a.htm", "<!--{{{ A --><b>\n<!--}}}-->\n", "<!--{{{ A --><b>\n<!--}}}-->\n"},
       {"a.c", "//{{{A\n//}}}", "{A:}"},
       {"a.htm", "<!--{{{  Head-->\nh\n<!--}}}  -->\n", "{Head:h\n}"},
-      {"a.htm", "<!--{{{ x\n<!--}}}\n", "{:}"},
+      {"a.htm", "<!--{{{ \n<!--}}}\n", "{:}"},
       {"a.txt", "//{{{ A\n//}}}\n", "//{{{ A\n//}}}\n"},
   };
   for (const auto& [name, source, outline] : cases) {
