@@ -127,8 +127,9 @@ class CRootText {
   int CountPageLines(int page) const;
   int CountLines(int page, TextRange range) const;
   RangeMeasure MeasureRange(int page, TextRange range) const;
-  // The column, from 0, in which the offset is shown. A sub-page is as wide as its title and two brackets.
-  int ColumnOf(int page, int offset, int tab_size) const;
+  // The column, from 0, in which a range ends that begins in `column`. A sub-page is as wide as its title and two
+  // brackets.
+  int ColumnAfter(int page, TextRange range, int column, int tab_size) const;
 
   // Line numbers in the text file that a page is written to, fold lines included. The number of the line that holds an
   // offset is PageLineBase + ChildLinesBefore + the page's own lines before the offset + 1.
@@ -176,7 +177,7 @@ class CRootText {
   LineScan PassLineEndsBackward(int page, int offset, int count) const;
   int SubPageLines(int page, int offset, int fold_lines) const;
 
-  int WalkColumns(int page, TextRange range, int tab_size, const TabVisitor& visit) const;
+  int WalkColumns(int page, TextRange range, int column, int tab_size, const TabVisitor& visit) const;
   std::vector<TextRange> FilledLines(int page, TextRange range) const;
   bool CheckRoomForShifting(int page, std::span<const TextRange> lines, int tab_size) const;
 

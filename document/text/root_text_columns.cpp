@@ -10,10 +10,9 @@ constexpr int kTagBrackets = 2;
 
 }  // namespace
 
-// Calls `visit` with the offset and the width of every tab in the range's own text, the range beginning in column 0.
+// Calls `visit` with the offset and the width of every tab in the range's own text, the range beginning in `column`.
 // Returns the column at the range's end.
-int CRootText::WalkColumns(int page, TextRange range, int tab_size, const TabVisitor& visit) const {
-  int column = 0;
+int CRootText::WalkColumns(int page, TextRange range, int column, int tab_size, const TabVisitor& visit) const {
   for (std::optional piece = OwnTextFrom(page, range.start); piece; piece = NextOwnText(page, *piece)) {
     const int end = std::min({piece->end(), range.end(), length()});
     for (int offset = piece->start; offset < end;) {
@@ -31,14 +30,13 @@ int CRootText::WalkColumns(int page, TextRange range, int tab_size, const TabVis
   return column;
 }
 
-int CRootText::ColumnOf(int page, int offset, int tab_size) const {
-  const int start = LineStart(page, offset);
-  return WalkColumns(page, {start, offset - start}, tab_size, {});
+int CRootText::ColumnAfter(int page, TextRange range, int column, int tab_size) const {
+  return WalkColumns(page, range, column, tab_size, {});
 }
 
 int CRootText::ExpandTabs(int page, TextRange range, int tab_size) {
   std::vector<TextRange> tabs;  // each as long as it is wide
-  WalkColumns(page, range, tab_size, [&tabs](int offset, int width) { tabs.push_back({offset, width}); });
+  WalkColumns(page, range, 0, tab_size, [&tabs](int offset, int width) { tabs.push_back({offset, width}); });
   int added = 0;
   for (const TextRange& tab : tabs) {
     // A position behind the tab stays behind the blanks.
@@ -104,7 +102,7 @@ bool CRootText::UnindentBlock(int page, TextRange range, int tab_size) {
 bool CRootText::CheckRoomForShifting(int page, std::span<const TextRange> lines, int tab_size) const {
   int64_t growth = std::ssize(lines);
   for (const TextRange& line : lines) {
-    WalkColumns(page, line, tab_size, [&growth](int /*offset*/, int width) { growth += width - 1; });
+    WalkColumns(page, line, 0, tab_size, [&growth](int /*offset*/, int width) { growth += width - 1; });
   }
   return CheckRoomFor(growth);
 }

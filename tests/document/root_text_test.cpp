@@ -206,8 +206,8 @@ TEST(RootText, TrimsNeitherMarkersNorSubPages) {
 TEST(RootText, TabsRunToTheNextStop) {
   CBracedText outline("abc\td\n{\t}\t\t");
   outline.root.page(1).title = "Sub";
-  EXPECT_EQ(outline.text.ColumnOf(0, 4, 0), 8);
-  EXPECT_EQ(outline.text.ColumnOf(0, 8, 4), 5);
+  EXPECT_EQ(outline.text.ColumnAfter(0, {0, 4}, 0, 0), 8);
+  EXPECT_EQ(outline.text.ColumnAfter(0, {6, 2}, 0, 4), 5);
   EXPECT_EQ(outline.text.ExpandTabs(0, {0, 9}, 8), 4 + 2);
   EXPECT_EQ(outline.ToString(), "abc     d\n{\t}   \t");
 }

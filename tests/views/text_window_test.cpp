@@ -19,6 +19,22 @@ TEST_F(TextWindow, ShowsColoursTagsAndTheSelection) {
   EXPECT_EQ(RowColors(2, 6), "#ssss.");
 }
 
+TEST_F(TextWindow, KeepsColumnsRightInAVeryLongLine) {
+  const std::string half(300, 'x');
+  CTextWindow& window = Open("{T:}" + half + "\t" + half + "\r\n" + half + half);
+  const auto cell_of = [&](int offset) {
+    window.MoveCaretToOffset(offset);
+    return window.caret().cell;
+  };
+  EXPECT_EQ(cell_of(301), (TextCell{0, 303}));
+  EXPECT_EQ(cell_of(602), (TextCell{0, 604}));
+  window.ReplaceText({1, 0}, "x");
+  EXPECT_EQ(cell_of(303), (TextCell{0, 312}));
+  window.root().page(1).Rename("Ten letters", RenameFile::No);
+  EXPECT_EQ(cell_of(304), (TextCell{0, 321}));
+  EXPECT_EQ(cell_of(1005), (TextCell{1, 400}));
+}
+
 TEST_F(TextWindow, MarksTheRowAfterThePageAndNoOther) {
   const Picture picture = Screen(Open("~~~"));
   const int size = picture.width * Window().cell_size().cy;

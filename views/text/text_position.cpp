@@ -8,6 +8,7 @@
 
 void CTextPosition::OnTextChanged(const TextChange& change) {
   if (!loaded_) return;
+  DropMilestonesFrom(change.offset);
   const bool own = change.page == view_.shown_page;
   if (own) line_count_ += change.lines;
   if (own && change.offset <= top_.offset) top_located_ = false;
@@ -17,6 +18,11 @@ void CTextPosition::OnTextChanged(const TextChange& change) {
   caret_.offset = caret_mark_.offset;
   // The index of the tag's page may be another by now.
   if (caret_.OnTag()) caret_located_ = false;
+}
+
+void CTextPosition::OnLayoutChanged() {
+  caret_located_ = false;
+  milestones_.clear();
 }
 
 void CTextPosition::SetTabSize(int tab_size) {
@@ -81,7 +87,8 @@ void CTextPosition::Settle() {
   if (line_count_ != page().line_count) {
     line_count_ = page().line_count;
     top_.line = caret_mark_.line = std::nullopt;
-    top_located_ = caret_located_ = false;
+    top_located_ = false;
+    OnLayoutChanged();
   }
   if (top_located_ && caret_located_) return;
 
@@ -98,6 +105,7 @@ void CTextPosition::Settle() {
 void CTextPosition::Load() {
   const CPage& shown = page();
   loaded_ = true;
+  milestones_.clear();
   line_count_ = shown.line_count;
   top_ = caret_mark_ = {shown.start(), 0};
   PutOrigin({shown.top_line, shown.left_column});
@@ -177,11 +185,27 @@ Caret CTextPosition::CaretInCell(TextCell cell) const {
   return caret;
 }
 
+// Without the milestones, each of many edits along one line would count from its start.
+TextCell CTextPosition::CellOf(int offset) {
+  constexpr int kMilestoneDistance = 256;
+  const int line = LineOf(offset);
+  DropMilestonesFrom(offset);
+  if (!milestones_.empty() && milestones_.back().cell.line != line) milestones_.clear();
+  const Milestone from =
+      milestones_.empty() ? Milestone{text().LineStart(view_.shown_page, offset), {line, 0}} : milestones_.back();
+  const TextRange way = {from.offset, offset - from.offset};
+  const TextCell cell = {line, text().ColumnAfter(view_.shown_page, way, from.cell.column, tab_size_)};
+  if (way.length >= kMilestoneDistance) milestones_.push_back({offset, cell});
+  return cell;
+}
+
+void CTextPosition::DropMilestonesFrom(int offset) {
+  while (!milestones_.empty() && milestones_.back().offset >= offset) milestones_.pop_back();
+}
+
 void CTextPosition::LocateCaret() {
   const int offset = caret_mark_.offset;
-  PutCaret({.cell = {LineOf(offset), text().ColumnOf(view_.shown_page, offset, tab_size_)},
-            .offset = offset,
-            .tag_page = text().ChildPageAt(view_.shown_page, offset)});
+  PutCaret({.cell = CellOf(offset), .offset = offset, .tag_page = text().ChildPageAt(view_.shown_page, offset)});
 }
 
 void CTextPosition::PutCaret(const Caret& caret) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "document/root.h"
 
@@ -38,7 +39,7 @@ class CTextPosition {
   void Reload() { loaded_ = false; }
   void OnTextChanged(const TextChange& change);
   // The columns of the text have moved: the caret stays at its offset.
-  void OnLayoutChanged() { caret_located_ = false; }
+  void OnLayoutChanged();
   void SetTabSize(int tab_size);
 
   // Works out what edits have left open, and stores it in the page's record. All that follows does so itself.
@@ -68,6 +69,12 @@ class CTextPosition {
     std::optional<int> line;
   };
 
+  // A place in a very long line from which columns can be counted on.
+  struct Milestone {
+    int offset = 0;
+    TextCell cell;
+  };
+
   CPage& page() const { return view_.root().page(view_.shown_page); }
   const CRootText& text() const { return view_.root().text(); }
 
@@ -80,6 +87,8 @@ class CTextPosition {
   int LineOf(int offset) const;
   int StartOfLine(int line) const;
   Caret CaretInCell(TextCell cell) const;
+  TextCell CellOf(int offset);
+  void DropMilestonesFrom(int offset);
   void LocateCaret();
   void PutCaret(const Caret& caret);
   void PutOrigin(TextCell origin);
@@ -96,4 +105,6 @@ class CTextPosition {
   Mark caret_mark_;
   Caret caret_;
   bool caret_located_ = false;  // caret_ agrees with caret_mark_
+
+  std::vector<Milestone> milestones_;  // in text order, all in one line
 };
