@@ -115,7 +115,6 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void PageRenamed(CPage& page) override {
     NotifyPageRenamed(page);
-    MainWindow().tree().InvalidateDocument(page.document());
     if (page.IsFirstPage()) MainWindow().panes().tabs().Rebuild();
   }
 

@@ -99,5 +99,6 @@ void CTreeWindow::EndRename(Accept accept) {
   if (!title) return;
   if (CPage* page = document_->FindPage([&](const CPage& each) { return &each == renamed; })) {
     page->Rename(*title, RenameFile::Yes);
+    InvalidateAll();
   }
 }
