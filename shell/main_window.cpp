@@ -139,10 +139,8 @@ LRESULT CMainWindow::OnHandOver(ATOM command_line) {
   line.Resize(static_cast<int>(GlobalGetAtomNameA(command_line, line.data(), kAtomSize)));
   const auto request = ParseOpenRequest(line);
   if (!request) return 0;
-  WhenIdle([this, request] {
-    if (IsIconic()) ShowWindow(SW_RESTORE);
-    ProcessCommandLine(*request);
-  });
+  if (IsIconic()) ShowWindow(SW_RESTORE);
+  WhenIdle([this, request] { ProcessCommandLine(*request); });
   return 1;
 }
 

@@ -83,7 +83,6 @@ class CMainWindow final : public CWtxFrame {
   void ActivateDocument(int document, int root = kCurrent, int view = kCurrent, bool restore = false);
   // Shows the page in the window that it belongs to. kNoDocument stands for the active one.
   void GoToPage(int document, PagePlace place);
-  CString PageTitle(int document, PagePlace place) const;
 
   // "New1", "New2" and so on, for documents and roots alike.
   CString NextNewName();

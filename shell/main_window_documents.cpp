@@ -43,8 +43,6 @@ void CMainWindow::GoToPage(int document, PagePlace place) {
   if (CTextWindow* window = target->root(place.root).handle().GetTextWindow()) window->page_ops().GoToPage(place.page);
 }
 
-CString CMainWindow::PageTitle(int document, PagePlace place) const { return documents_[document].page(place).title; }
-
 CString CMainWindow::NextNewName() { return CResString(IDS_NEW) + CString::Format("%d", new_name_counter_++); }
 
 void CMainWindow::NewDocument(std::string_view name) {

@@ -85,7 +85,7 @@ LRESULT CMainWindow::OnSize(const CWindowMessage& /*message*/) {
 }
 
 void CMainWindow::LayOut() {
-  if (!language_ || IsIconic()) return;
+  if (!language_ || !IsVisible() || IsIconic()) return;
   const RECT client = GetClientRect();
   panes_->LayOut(work_area(), {client.right, client.bottom});
   if (tree().popped_up()) tree().FitPopUp();

@@ -68,6 +68,8 @@ void CEditor::StoreValue(std::string_view path, std::string_view name, std::stri
 void CEditor::Start(std::string_view arguments) {
   Launch('"' + ProgramPath() + "\" " + arguments, folder_.path());
   Await([this] { return MainWindow() || HasDialog(); });
+  // The window shows before its documents are open, and answers only after that.
+  SendMessageA(MainWindow(), WM_NULL, 0, 0);
   Settle();
   // The intro picture would lie in the way of clicks and photographs, so its time is up.
   PostMessageA(MainWindow(), WM_TIMER, CIntroWindow::kTimerId, 0);

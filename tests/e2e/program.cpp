@@ -40,10 +40,12 @@ void CProgram::Finish() {
   Kill();
 }
 
-void CProgram::Launch(std::string_view command_line, const CString& folder) {
+void CProgram::Launch(std::string_view command_line, const CString& folder, int show_command) {
   Kill();
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(show_command);
   CString line = command_line;
   ASSERT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                              folder.empty() ? nullptr : folder.c_str(), &startup, &process_))

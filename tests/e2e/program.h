@@ -23,7 +23,7 @@ class CProgram {
   virtual ~CProgram() { Finish(); }
 
   // Does not wait for a window. An empty folder is the test's own.
-  void Launch(std::string_view command_line, const CString& folder = {});
+  void Launch(std::string_view command_line, const CString& folder = {}, int show_command = SW_SHOWNORMAL);
   // Waits for a window of this title, and takes on its program, which another one has started.
   void Adopt(const char* title);
   bool IsRunning() const;

@@ -15,6 +15,7 @@ class Saving : public CEditorTest {
  protected:
   Saving() { AddObjectFile("cpp.qvo"); }
 
+  // Unlike Save, this leaves every dialog to the test.
   void PressSave() { Press({VK_CONTROL, 'S'}); }
   void AgreeToNote() { Dialog("Note").Click("Ok"); }
   void AgreeToOverwrite() { Dialog("").Click("Yes"); }
@@ -92,8 +93,7 @@ TEST_F(Saving, AFoldedSourceFileBecomesADocumentThatReopensAtTheSamePlace) {
   ASSERT_EQ(Caption(), "Old");
   Press(VK_RIGHT);
 
-  PressSave();
-  AgreeToNote();
+  Save();
   ChooseFile("work.txt");
   EXPECT_THAT(folder_.Names(), ElementsAre("a.cpp", "work.QV"));
   EXPECT_EQ(folder_.Read("a.cpp"), "//{{{  Old\r\nzero\r\n//}}}  \r\none\r\n//{{{  Fresh\r\ntwo//}}}  \r\n\r\n");
@@ -119,8 +119,7 @@ TEST_F(Saving, EachModeWritesItsOwnFilesAndLeavesTheRestToBeSaved) {
   EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("1one"));
   EXPECT_EQ(ReadOutline("p.qv"), CString("12") + kProjectOutline);
 
-  PressSave();
-  AgreeToNote();
+  Save();
   EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("12one"));
   Quit();
 }
@@ -173,8 +172,7 @@ TEST_F(Saving, AFailedOrCancelledSaveAsKeepsTheOldNameAndLinks) {
   EXPECT_EQ(Title(), "Quillvane    p.qv");
   ExpectUnsaved("p.qv");
 
-  PressSave();
-  AgreeToNote();
+  Save();
   EXPECT_THAT(folder_.Names(), ElementsAre("a.cpp", "p.qv", "q.qvo"));
   EXPECT_FALSE(ReadDocument("p.qv")->header().object_document);
   EXPECT_EQ(folder_.Read("q.qvo"), "in use");
@@ -182,12 +180,10 @@ TEST_F(Saving, AFailedOrCancelledSaveAsKeepsTheOldNameAndLinks) {
 
 TEST_F(Saving, TheContainerKeepsWhatATextFileCouldNotTake) {
   Start(WriteDocument("p.qv", kProject));
-  PressSave();
-  AgreeToNote();
+  Save();
   folder_.SetReadOnly("a.cpp", true);
   Type("1");
-  PressSave();
-  AgreeToNote();
+  Save();
   ExpectBox("Error", "Unable to save", "Cancel");
   EXPECT_EQ(ReadOutline("p.qv"), CString("1") + kProjectOutline);
   ExpectUnsaved("p.qv");
@@ -218,8 +214,7 @@ TEST_F(Saving, NoOtherFileIsReplacedUnasked) {
 TEST_F(Saving, AnEmptyFileWithTheNameOfADocumentBecomesOne) {
   Start(folder_.Write("fresh.qv", ""));
   Type("text");
-  PressSave();
-  AgreeToNote();
+  Save();
   EXPECT_EQ(ReadOutline("fresh.qv"), "text");
   EXPECT_EQ(ReadDocument("fresh.qv")->root(0).page(0).linked_file, "");
   EXPECT_EQ(Caption(), "fresh");
@@ -228,25 +223,52 @@ TEST_F(Saving, AnEmptyFileWithTheNameOfADocumentBecomesOne) {
 
 TEST_F(Saving, AnOutsideChangeIsOfferedOnceAndNeverOverwrittenUnasked) {
   Start(WriteDocument("p.qv", kProject));
-  PressSave();
-  AgreeToNote();
+  Save();
   ChangeOutside("a.cpp", "one\r\n//{{{  Inner\r\nchanged\r\n//}}}  \r\n");
   ComeBack();
   CDialogBox question = Dialog("Confirmation");
   ComeBack();
   question.Click("Yes");
   EXPECT_FALSE(HasDialog());
-  PressSave();
-  AgreeToNote();
+  Save();
   EXPECT_EQ(ReadOutline("p.qv"), "one\r\n{Inner:changed\r\n}");
 
   Type("mine");
   ChangeOutside("a.cpp", "theirs");
-  PressSave();
-  AgreeToNote();
+  Save();
   ExpectBox("Confirmation", "Overwrite?", "Cancel");
   EXPECT_EQ(folder_.Read("a.cpp"), "theirs");
   ExpectUnsaved("p.qv");
+}
+
+TEST_F(Saving, ALoadedObjectFileTakesEffectAtOnceAndSurvivesAFailedSave) {
+  AddScript("@object Mine\n@constructor: MainMenu.AddItem \"&Mine:&Sign\", \"Text.Write \\\"old\\\"\"\n"
+            "@destructor: MainMenu.DelItem \"Mine\"");
+  const CString script = FindFiles(app_.Path("script*.qvo")).at(0).name;
+  Start(app_.Path(script));
+  Click(Cell(3, 0));
+  Press(VK_END);
+  for (int i = 0; i < 3; ++i) Press(VK_LEFT);
+  Type("er");
+  PressSave();
+  NewDocument("");
+  Menu("&Mine:&Sign");
+  EXPECT_EQ(CopyAll(), "older");
+
+  // No setting can be read while this file is away.
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(app_.Path("base.qvo"));
+  Type(";");
+  app_.SetReadOnly("base.qvo", true);
+  PressSave();
+  ExpectBox("Error", "Unable to save", "OK");
+  app_.SetReadOnly("base.qvo", false);
+  Menu("&File:&Save");
+  Press({VK_CONTROL, 'W'});
+  NewDocument("keys");
+  Menu("&Edit:Select &all");
+  Type("menus");
+  EXPECT_EQ(CopyAll(), "menus");
 }
 
 TEST_F(Saving, AFileThatCannotBeOpenedIsExplainedAndAddsNoDocument) {

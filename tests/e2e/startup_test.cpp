@@ -49,6 +49,17 @@ TEST_F(Startup, ReopensTheLastDocumentsWithTheActiveOneInFront) {
   EXPECT_EQ(Caption(), "a, NORMAL.txt");
 }
 
+TEST_F(Startup, AMinimizedDocumentStaysSoAndStillTakesShortcuts) {
+  const CString entry = folder_.Write("a.txt", "a") + ", MINIMIZED";
+  StoreValue(kFilesKey, "1", entry);
+  Start();
+  Restart();
+  EXPECT_EQ(LastDocument(1), entry);
+  EXPECT_TRUE(IsIconic(Find("CTextFrameWindowClass")));
+  Press({VK_CONTROL, 'W'});
+  EXPECT_FALSE(Find("CTextFrameWindowClass"));
+}
+
 TEST_F(Startup, TheWindowComesBackExactlyWhereItWas) {
   Start();
   PostMessageA(MainWindow(), WM_SYSCOMMAND, SC_RESTORE, 0);
@@ -64,6 +75,22 @@ TEST_F(Startup, TheWindowComesBackExactlyWhereItWas) {
   EXPECT_TRUE(IsZoomed(MainWindow()));
   GetWindowRect(MainWindow(), &place);
   EXPECT_LE(place.top, -GetSystemMetrics(SM_CYCAPTION));
+}
+
+TEST_F(Startup, AnEditorThatStartedMinimizedComesUpForAFile) {
+  folder_.Write("a.txt", "a");
+  other_.Write("b.txt", "b");
+  Launch('"' + ProgramPath() + "\" a.txt", folder_.path(), SW_SHOWMINIMIZED);
+  Await([this] { return IsIconic(MainWindow()); });
+  HandOver("b.txt");
+  EXPECT_FALSE(IsIconic(MainWindow()));
+  EXPECT_EQ(CopyAll(), "b");
+
+  // This frame was made while the work area had no size.
+  Press({VK_CONTROL, 'W'});
+  RECT text = {};
+  GetClientRect(TextWindow(), &text);
+  EXPECT_GT(text.bottom, 300);
 }
 
 TEST_F(Startup, ASourceLineIsFoundInTheDocumentThatBindsTheFile) {
