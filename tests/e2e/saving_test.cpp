@@ -242,8 +242,9 @@ TEST_F(Saving, AnOutsideChangeIsOfferedOnceAndNeverOverwrittenUnasked) {
 }
 
 TEST_F(Saving, ALoadedObjectFileTakesEffectAtOnceAndSurvivesAFailedSave) {
-  AddScript("@object Mine\n@constructor: MainMenu.AddItem \"&Mine:&Sign\", \"Text.Write \\\"old\\\"\"\n"
-            "@destructor: MainMenu.DelItem \"Mine\"");
+  AddScript(
+      "@object Mine\n@constructor: MainMenu.AddItem \"&Mine:&Sign\", \"Text.Write \\\"old\\\"\"\n"
+      "@destructor: MainMenu.DelItem \"Mine\"");
   const CString script = FindFiles(app_.Path("script*.qvo")).at(0).name;
   Start(app_.Path(script));
   Click(Cell(3, 0));
