@@ -82,7 +82,7 @@ CMainWindow::~CMainWindow() = default;
 void CMainWindow::FillWindowClass(WNDCLASSA& window_class) {
   CWtxFrame::FillWindowClass(window_class);
   // The panes cover all of the client area.
-  DeleteObject(std::exchange(window_class.hbrBackground, nullptr));
+  RemoveBackground(window_class);
   window_class.hIcon = LoadIconA(CSystem::instance(), MAKEINTRESOURCEA(IDI_QUILLVANE));
 }
 
