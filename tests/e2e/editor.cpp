@@ -118,10 +118,14 @@ void CEditor::PickColor(COLORREF color) {
   dialog.Click(IDOK);
 }
 
-void CEditor::ChooseFile(std::string_view path) {
+void CEditor::EnterFileName(std::string_view path) {
   Await([this] { return HasDialog() && ClassOf(Focus()).EqualsNoCase("Edit"); });
   Settle();
   SendMessageA(Focus(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(CString(path).c_str()));
+}
+
+void CEditor::ChooseFile(std::string_view path) {
+  EnterFileName(path);
   Press(VK_RETURN);
 }
 

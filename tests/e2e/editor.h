@@ -51,7 +51,9 @@ class CEditor : public CProgram {
   void Save();
   // Has the colour dialog that is open end with this colour.
   void PickColor(COLORREF color);
-  // Types a path into the file dialog that is open, and presses Enter.
+  // Types a path into the file dialog that is open.
+  void EnterFileName(std::string_view path);
+  // And presses Enter.
   void ChooseFile(std::string_view path);
 
   HWND MainWindow() const { return Find("Quillvane_MainWindowClass"); }

@@ -94,14 +94,18 @@ HWND CProgram::IdleWindow() const {
 
 // Windows hands out a paint message only when no input and no posted message is waiting. The first round may be cut
 // short by a program that paints of its own accord.
-void CProgram::Settle(Where where) {
+void CProgram::SettleWith(const Waiter& wait_until) {
   for (int round = 0; round < 2; ++round) {
     HWND window = IdleWindow();
     if (!window) return;
     const RECT corner{0, 0, 1, 1};
     InvalidateRect(window, &corner, FALSE);
-    Await([window] { return !IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE); }, where);
+    wait_until([window] { return !IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE); });
   }
+}
+
+void CProgram::Settle(Where where) {
+  SettleWith([&](const std::function<bool()>& condition) { Await(condition, where); });
 }
 
 void CProgram::Press(std::initializer_list<int> keys) {

@@ -16,6 +16,7 @@ class CDialogBox;
 class CProgram {
  public:
   using Where = std::source_location;
+  using Waiter = std::function<void(const std::function<bool()>& condition)>;
 
   CProgram() = default;
   CProgram(const CProgram&) = delete;
@@ -31,11 +32,14 @@ class CProgram {
   std::optional<DWORD> WaitForExit(Where where = Where::current());
   void Kill();
   HANDLE process() const { return process_.hProcess; }
+  HANDLE thread() const { return process_.hThread; }
 
   // Fails the test, naming the open dialogs, when the condition does not come to hold.
   bool Await(const std::function<bool()>& condition, Where where = Where::current());
   // Returns once the program has handled all the input sent so far, or sits in a dialog or a menu that this opened.
   void Settle(Where where = Where::current());
+  // The same, with another way of waiting than Await.
+  void SettleWith(const Waiter& wait_until);
 
   // Each settles.
   void Press(int key) { Press({key}); }
