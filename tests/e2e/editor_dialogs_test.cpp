@@ -1,6 +1,5 @@
 // The dialogs that belong to no document: About, Configuration, Preferences, the script error report and Welcome.
 #include "krel/core/file_name.h"
-#include "krel/system/registry.h"
 #include "resources/editor/dialogs/configuration_ids.h"
 #include "resources/editor/dialogs/preferences_ids.h"
 #include "resources/editor/dialogs/script_error_ids.h"
@@ -154,8 +153,7 @@ TEST_F(EditorDialogs, AScriptErrorSaysWhereItHappened) {
 }
 
 TEST_F(EditorDialogs, WelcomeComesUntilItIsSwitchedOff) {
-  DeleteRegistryValue(OpenRegistryKey(RegistryRoot::CurrentUser, R"(Software\Varnhol\Quillvane\Configuration\Options)"),
-                      "NoWelcome");
+  StoreValue("Configuration\\Options", "NoWelcome", "");
   Start();
   Dialog("Welcome").Click("Ok");
   EXPECT_THAT(Title().str(), HasSubstr("readme.qv"));

@@ -106,9 +106,13 @@ void CTextEditor::Write(std::string_view text, std::string_view options) {
 
   window_.InvalidateAll();
   if (has_option('a') && has_option('c') && window_.selection().active()) return Enclose(before, after);
-  if (!has_option('a') && !RemoveSelection()) return;
-  window_.selection().Drop();
   const CString whole = before + after;
+  if (!has_option('a')) {
+    // The selection must not go unless its replacement fits.
+    const int growth = whole.GetLength() - window_.selection().range().length;
+    if (!window_.text().CheckRoomFor(growth) || !RemoveSelection()) return;
+  }
+  window_.selection().Drop();
   if (!whole.empty() && Insert(whole)) FinishAt(window_.caret().offset - after.GetLength());
 }
 
