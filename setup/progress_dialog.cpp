@@ -22,21 +22,16 @@ bool CProgressDialog::OnInitDialog() {
   return false;
 }
 
-void CProgressDialog::MarkStep(Step step) { Recolor(IDC_SETUP_STEP + static_cast<int>(step), kRunningColor); }
+void CProgressDialog::MarkStep(Step step) { SetControlColors(IDC_SETUP_STEP + static_cast<int>(step), kRunningColor); }
 
 void CProgressDialog::MarkDone(Step step, bool succeeded) {
   const int result = IDC_SETUP_RESULT + static_cast<int>(step);
   SetItemText(result, succeeded ? CString("Ok") : CResString(IDS_SETUP_ERROR));
-  Recolor(result, succeeded ? kDoneColor : kFailedColor);
-  Recolor(IDC_SETUP_STEP + static_cast<int>(step), kSystemColor);
+  SetControlColors(result, succeeded ? kDoneColor : kFailedColor);
+  SetControlColors(IDC_SETUP_STEP + static_cast<int>(step), kSystemColor);
 }
 
 void CProgressDialog::SetFileName(std::string_view path) {
   SetItemText(IDC_SETUP_RESULT, path);
   RedrawItem(IDC_SETUP_RESULT);
-}
-
-void CProgressDialog::Recolor(int id, COLORREF color) {
-  SetControlColors(id, color);
-  RedrawItem(id);
 }

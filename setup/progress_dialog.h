@@ -14,13 +14,11 @@ class CProgressDialog final : public CDialog {
   ~CProgressDialog() override { Destroy(); }
 
   void MarkStep(Step step);
-  void MarkDone(Step step, bool succeeded = true);
+  void MarkDone(Step step, bool succeeded);
   void SetFileName(std::string_view path);
 
  private:
   bool OnInitDialog() override;
   // Esc must not end the dialog that the last message belongs to.
   bool OnCommandId(int /*id*/) override { return true; }
-
-  void Recolor(int id, COLORREF color);
 };

@@ -46,9 +46,8 @@ void CSetupApplication::LookAround() {
 bool CSetupApplication::Install() {
   WarnOfRunningEditor();
   if (!AskUserName() || CLicenseDialog(main_window()).DoModal() != IDOK) return false;
-  if (!ChooseFolder(CResString(surroundings_.installed ? IDS_SETUP_NOTE_UPGRADE : IDS_SETUP_NOTE_INSTALL)))
-    return false;
-  if (!CheckSourceFiles()) return false;
+  const CResString note(surroundings_.installed ? IDS_SETUP_NOTE_UPGRADE : IDS_SETUP_NOTE_INSTALL);
+  if (!ChooseFolder(note) || !CheckSourceFiles()) return false;
   const bool upgrade = HasCurrentVersion();
   if (!upgrade && !ChooseObjectFiles()) return false;
 
@@ -84,8 +83,8 @@ void CSetupApplication::Uninstall(Confirm confirm) {
 }
 
 void CSetupApplication::WarnOfRunningEditor() const {
-  if (EditorIsRunning())
-    main_window()->MessageBox(CResString(IDS_SETUP_QUIT_EDITOR), CResString(IDS_SETUP_ERROR), MB_OK);
+  if (!EditorIsRunning()) return;
+  main_window()->MessageBox(CResString(IDS_SETUP_QUIT_EDITOR), CResString(IDS_SETUP_ERROR), MB_OK);
 }
 
 bool CSetupApplication::AskUserName() { return CUserDialog(main_window(), options_.user_name).DoModal() == IDOK; }
@@ -119,15 +118,15 @@ bool CSetupApplication::Register(CProgressDialog& progress, Settings settings) {
   progress.MarkStep(Step::Registry);
   RemoveRegistry(settings);
   const bool registered = WriteRegistry();
-  if (!registered) NoteRegistryError("the editor's entries in the registry");
+  if (!registered) ShowRegistryError("the editor's entries in the registry");
   const bool types_registered = RegisterFileTypes();
-  if (!types_registered) NoteRegistryError("the file types in the registry");
+  if (!types_registered) ShowRegistryError("the file types in the registry");
   progress.MarkDone(Step::Registry, registered && types_registered);
 
   progress.MarkStep(Step::Group);
   if (options_.create_icons) CreateProgramGroup();
-  if (options_.desktop_icon) CreateDesktopShortcut();
-  progress.MarkDone(Step::Group);
+  const bool on_desktop = !options_.desktop_icon || CreateDesktopShortcut();
+  progress.MarkDone(Step::Group, on_desktop);
 
   if (!failures_.empty()) {
     progress.MessageBox(CResString(IDS_SETUP_INCOMPLETE).Substitute(failures_), CResString(IDS_SETUP_ERROR),
@@ -138,7 +137,7 @@ bool CSetupApplication::Register(CProgressDialog& progress, Settings settings) {
   return true;
 }
 
-void CSetupApplication::NoteRegistryError(std::string_view what) {
+void CSetupApplication::ShowRegistryError(std::string_view what) {
   MessageBoxA(nullptr, CResString(IDS_SETUP_REGISTRY_ERROR).c_str(), CResString(IDS_SETUP_ERROR).c_str(), MB_OK);
-  failures_ += '\n' + CString(what);
+  NoteFailure(what);
 }

@@ -35,7 +35,8 @@ class CSetupApplication final : public CApplication {
   CString ProposedFolder() const;
   bool ChooseObjectFiles();
   bool Register(CProgressDialog& progress, Settings settings);
-  void NoteRegistryError(std::string_view what);
+  void ShowRegistryError(std::string_view what);
+  void NoteFailure(std::string_view what) { failures_ += '\n' + CString(what); }
 
   // setup_files.cpp
   std::vector<CString> BuildFileList() const;
@@ -57,7 +58,7 @@ class CSetupApplication final : public CApplication {
 
   // setup_shortcuts.cpp
   void CreateProgramGroup() const;
-  void CreateDesktopShortcut() const;
+  bool CreateDesktopShortcut();
   static void DeleteShortcuts();
 
   Surroundings surroundings_;

@@ -71,7 +71,7 @@ void CSetupApplication::CopyFiles(CProgressDialog& progress) {
     progress.SetFileName(source);
     if (IsSameFile(source, target) || !BackUp(name)) continue;
     // Unlike the plain copy, this one replaces the target only when it is complete. It takes any file.
-    if (!CopyFile(source, target, CopyMode::Expand)) failures_ += '\n' + target;
+    if (!CopyFile(source, target, CopyMode::Expand)) NoteFailure(target);
   }
 }
 
@@ -81,7 +81,7 @@ bool CSetupApplication::BackUp(std::string_view name) {
   const CString copy = InstalledPath(kBackupFolder) + name;
   const std::optional<CString> contents = ReadWholeFile(InstalledPath(name));
   if (contents && WriteWholeFile(copy, *contents)) return true;
-  failures_ += '\n' + copy;
+  NoteFailure(copy);
   return false;
 }
 

@@ -94,9 +94,11 @@ bool CSetupApplication::RegisterFileTypes() const {
     return WriteClass(extension, kFileType) &&
            WriteKey(RegistryRoot::ClassesRoot, extension + "\\ShellNew", {{"NullFile", ""}});
   };
+  // Outside quotes, the dash in "Notes - Copy.qv" would be taken for an option.
+  const CString open_command = AsCommand(editor) + " \"%1\"";
   const bool written = std::ranges::all_of(kExtensions, write_extension) &&
                        WriteClass(kFileType, CResString(IDS_SETUP_DOCUMENT_TYPE)) &&
-                       WriteClass(kFileType + CString("\\shell\\open\\command"), AsCommand(editor) + " %1") &&
+                       WriteClass(kFileType + CString("\\shell\\open\\command"), open_command) &&
                        WriteClass(kFileType + CString("\\DefaultIcon"), editor + ", 0");
   FlushRegistryKey(RegistryRoot::ClassesRoot);
   FlushRegistryKey(RegistryRoot::CurrentUser);

@@ -35,9 +35,11 @@ void CSetupApplication::CreateProgramGroup() const {
   for (const auto& [name, file] : items) manager.AddItem(name, '"' + InstalledPath(file) + '"');
 }
 
-void CSetupApplication::CreateDesktopShortcut() const {
-  if (const auto shortcut = DesktopShortcutPath())
-    CShellLink().Create(InstalledPath(kEditorProgram), *shortcut, "rien");
+bool CSetupApplication::CreateDesktopShortcut() {
+  const std::optional<CString> shortcut = DesktopShortcutPath();
+  if (!shortcut || CShellLink().Create(InstalledPath(kEditorProgram), *shortcut, "rien")) return true;
+  NoteFailure(*shortcut);
+  return false;
 }
 
 void CSetupApplication::DeleteShortcuts() {

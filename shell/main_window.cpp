@@ -41,7 +41,8 @@ bool IsWindowsNewEnough() {
 bool CheckInstallation(const CWindow& owner) {
   if (OpenEditorKey(kObjectsKey).is_open()) return true;
   if (CMessageBox(&owner).AskYesNo(CResString(IDS_ASK_REINSTALL)) == Answer::Yes) {
-    WinExec(('"' + ProgramFolder() + "SETUP.EXE\" UpdateRegistry").c_str(), SW_SHOWNORMAL);
+    // Windows wants an installer to have an administrator's rights, and only the shell can ask for those.
+    ShellExecuteA(nullptr, nullptr, (ProgramFolder() + "SETUP.EXE").c_str(), "UpdateRegistry", nullptr, SW_SHOWNORMAL);
   }
   return false;
 }

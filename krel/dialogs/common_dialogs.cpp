@@ -1,10 +1,13 @@
 #include "krel/dialogs/common_dialogs.h"
 
+#include <cderr.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "krel/core/assertion.h"
 #include "krel/core/file_name.h"
+#include "krel/system/global_memory.h"
 #include "krel/windows/system.h"
 
 namespace {
@@ -72,7 +75,13 @@ int CFileDialog::Execute(bool saving, std::string_view title) {
 
 int CFileDialog::DoModal() {
   if (saving_ ? GetSaveFileNameA(&record_) : GetOpenFileNameA(&record_)) return IDOK;
-  Assert(CommDlgExtendedError() == 0, "dlg", "Common dialog error");
+  const DWORD error = CommDlgExtendedError();
+  // Windows does not even open the dialog on a proposal that no file can be called, such as "a<b".
+  if (error == FNERR_INVALIDFILENAME && file_name_.front() != '\0') {
+    file_name_.front() = '\0';
+    return DoModal();
+  }
+  Assert(error == 0, "dlg", "Common dialog error");
   return IDCANCEL;
 }
 
@@ -142,11 +151,10 @@ CString CPrintDialog::GetDeviceName() const { return GetName(&DEVNAMES::wDeviceO
 CString CPrintDialog::GetPortName() const { return GetName(&DEVNAMES::wOutputOffset); }
 
 CString CPrintDialog::GetName(WORD DEVNAMES::*offset) const {
-  const void* names = record_.hDevNames ? GlobalLock(record_.hDevNames) : nullptr;
-  if (!names) return {};
-  CString name = static_cast<const char*>(names) + static_cast<const DEVNAMES*>(names)->*offset;
-  GlobalUnlock(record_.hDevNames);
-  return name;
+  const CGlobalLock lock(record_.hDevNames);
+  if (!lock.is_locked()) return {};
+  const char* names = lock.bytes().data();
+  return names + reinterpret_cast<const DEVNAMES*>(names)->*offset;
 }
 
 const DEVMODEA* CPrintDialog::LockDevMode() const {

@@ -66,8 +66,9 @@ bool CDialog::EndDialog(int result) {
 }
 
 INT_PTR CALLBACK CDialog::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (pending_dialog && !CSystem::FindObject(window))
+  if (pending_dialog && !CSystem::FindObject(window)) {
     CSystem::AddWindow(window, *std::exchange(pending_dialog, nullptr));
+  }
   auto* dialog = static_cast<CDialog*>(CSystem::FindObject(window));
   if (!Assert(dialog != nullptr, "system")) return 0;
   if (message != WM_NCDESTROY) return dialog->DialogProc({window, message, wparam, lparam});
@@ -125,15 +126,23 @@ void CDialog::SetControlColors(int id, COLORREF text, COLORREF background) {
 INT_PTR CDialog::OnControlColor(const CWindowMessage& message) {
   const int id = GetDlgCtrlID(reinterpret_cast<HWND>(message.lparam));
   Assert(id != 0, kModule);
+  const ControlColors* colors = FindControlColors(id);
+  if (!colors) return 0;
+  // The default handling sets the system's colours, so it comes first.
+  const LRESULT brush = CWindow::OnMessage(message);
+  ApplyControlColors(*colors, reinterpret_cast<HDC>(message.wparam));
+  return brush;
+}
+
+const CDialog::ControlColors* CDialog::FindControlColors(int id) const {
   const auto newest_first = colors_ | std::views::reverse;
   const auto colors = std::ranges::find(newest_first, id, &ControlColors::id);
-  if (colors == newest_first.end()) return 0;
+  return colors == newest_first.end() ? nullptr : &*colors;
+}
 
-  const LRESULT brush = CWindow::OnMessage(message);
-  CDC dc(reinterpret_cast<HDC>(message.wparam));
-  if (colors->text != kSystemColor) dc.SetTextColor(colors->text);
-  if (colors->background != kSystemColor) dc.SetBkColor(colors->background);
-  return brush;
+void CDialog::ApplyControlColors(const ControlColors& colors, HDC dc) {
+  if (colors.text != kSystemColor) SetTextColor(dc, colors.text);
+  if (colors.background != kSystemColor) SetBkColor(dc, colors.background);
 }
 
 HWND CDialog::GetItem(int id) const { return GetDlgItem(handle(), id); }

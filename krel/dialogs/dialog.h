@@ -83,6 +83,8 @@ class CDialog : public CWindow {
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
   INT_PTR OnControlColor(const CWindowMessage& message);
+  const ControlColors* FindControlColors(int id) const;
+  static void ApplyControlColors(const ControlColors& colors, HDC dc);
   void SetItemStyle(int id, DWORD bit, bool set);
 
   CResourceName template_{nullptr};

@@ -118,6 +118,12 @@ int CDC::DrawText(std::string_view text, RECT& rect, UINT format) {
   return DrawTextA(handle_, text.data(), Length(text), &rect, format);
 }
 
+void CDC::DrawLines(COLORREF color, std::initializer_list<POINT> points) {
+  const CPen pen(PS_SOLID, 1, color);
+  SelectPen(&pen);
+  Polyline(handle_, points.begin(), static_cast<int>(points.size()));
+}
+
 void CDC::DottedLineTo(int x, int y, COLORREF color) {
   POINT from = {};
   GetCurrentPositionEx(handle_, &from);

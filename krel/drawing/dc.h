@@ -53,11 +53,7 @@ class CDC {
   void MoveTo(int x, int y) { MoveToEx(handle_, x, y, nullptr); }
   void LineTo(int x, int y) { ::LineTo(handle_, x, y); }
   // Thin lines from point to point, without the last pixel. Leaves the initial pen selected.
-  void DrawLines(COLORREF color, std::initializer_list<POINT> points) {
-    const CPen pen(PS_SOLID, 1, color);
-    SelectPen(&pen);
-    Polyline(handle_, points.begin(), static_cast<int>(points.size()));
-  }
+  void DrawLines(COLORREF color, std::initializer_list<POINT> points);
   // Every second pixel of a horizontal or vertical line from the current position, which stays where it is.
   void DottedLineTo(int x, int y, COLORREF color);
   void Rectangle(int left, int top, int right, int bottom) { ::Rectangle(handle_, left, top, right, bottom); }

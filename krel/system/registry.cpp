@@ -10,9 +10,10 @@ namespace {
 
 constexpr char kModule[] = "registry";
 constexpr int kSnapshotLimit = 1000;
-// The system's limits in characters, doubled for double-byte code pages.
+// The system's limit in characters, doubled for double-byte code pages.
 constexpr int kKeyNameSize = 2 * 256;
-constexpr int kValueNameSize = 2 * 16384;
+// No more: RegEnumValueA takes the size for a signed 16-bit number.
+constexpr int kValueNameSize = 32767;
 
 struct Value {
   CString name;
@@ -57,7 +58,7 @@ bool WriteValues(CRegistryHandle key, const std::vector<Value>& values) {
 
 bool DeleteValuesExcept(CRegistryHandle key, const std::vector<Value>& kept) {
   const std::optional<std::vector<Value>> values = ReadAllValues(key);
-  if (!values) return Assert(false, kModule);
+  if (!Assert(values.has_value(), kModule)) return false;
   bool complete = true;
   for (const Value& value : *values) {
     if (std::ranges::any_of(kept, [&](const Value& other) { return EqualsNoCase(other.name, value.name); })) continue;
@@ -100,10 +101,7 @@ CRegistryKey::Snapshot CRegistryKey::CreateSnapshotKey() const {
 
 int CRegistryKey::SaveSnapshot(CRegistryHandle key) const {
   const std::optional<std::vector<Value>> values = ReadAllValues(key);
-  if (!values) {
-    Fail(kModule);
-    return kNoSnapshot;
-  }
+  if (!Assert(values.has_value(), kModule)) return kNoSnapshot;
   const Snapshot snapshot = CreateSnapshotKey();
   if (!Assert(snapshot.key.is_open(), kModule)) return kNoSnapshot;
   if (WriteValues(snapshot.key, *values)) return snapshot.number;
@@ -114,7 +112,7 @@ int CRegistryKey::SaveSnapshot(CRegistryHandle key) const {
 
 bool CRegistryKey::RestoreSnapshot(CRegistryHandle key, int number) const {
   const std::optional<std::vector<Value>> values = ReadAllValues(OpenRegistryKey(handle(), SnapshotName(number)));
-  if (!values) return Assert(false, kModule);
+  if (!Assert(values.has_value(), kModule)) return false;
   // Writing comes first, so that no setting is ever missing.
   return WriteValues(key, *values) && DeleteValuesExcept(key, *values) && DeleteSnapshot(number);
 }

@@ -8,11 +8,14 @@ constexpr int kLineWidth = 4;
 // How far beside the bar the mouse still counts as on it.
 constexpr int kMargin = 2;
 
+CBrush CreateHalftoneBrush() {
+  constexpr WORD kRows[] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
+  return CBrush(CBitmap(8, 8, 1, 1, kRows));  // the brush keeps a copy of its pattern
+}
+
 // Doing it again restores what was there.
 void InvertHalftoneRect(CDC& dc, const CBounds& bounds) {
-  constexpr WORD kRows[] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-  const CBitmap checkers(8, 8, 1, 1, kRows);
-  const CBrush brush(checkers);
+  const CBrush brush = CreateHalftoneBrush();
   dc.SelectBrush(&brush);
   dc.PatBlt(bounds.left, bounds.top, bounds.width(), bounds.height(), PATINVERT);
 }

@@ -78,6 +78,17 @@ TEST(Dialog, AMissingTemplateIsReportedAndLeavesNothingPending) {
   EXPECT_EQ(catcher.reports()[2].circumstance, "Use Destroy() instead");
 }
 
+TEST(Dialog, AMessageThatFindsNoObjectIsReportedAndLeftToTheSystem) {
+  CSampleDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  HWND window = dialog.handle();
+  const auto procedure = reinterpret_cast<DLGPROC>(GetWindowLongPtrA(window, DWLP_DLGPROC));
+  dialog.Destroy();
+  const CAssertionCatcher catcher;
+  EXPECT_EQ(procedure(window, WM_CLOSE, 0, 0), 0);
+  EXPECT_EQ(catcher.count(), 1);
+}
+
 class DialogItems : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(dialog_.Create() && BringToFront(dialog_.handle())); }

@@ -119,6 +119,17 @@ TEST(Application, RunsUntilAnAcceleratorClosesTheMainWindow) {
   EXPECT_EQ(application.module_file(), application.module_folder() + "krel_tests.exe");
 }
 
+TEST(Application, TheAcceleratorTableStopsAtItsSize) {
+  const auto window = [](INT_PTR number) { return reinterpret_cast<HWND>(number); };
+  for (int number = 1; number <= 257; ++number) {
+    EXPECT_EQ(CSystem::AddAccelerators(window(number), nullptr), number <= 256) << number;
+  }
+  EXPECT_TRUE(CSystem::AddAccelerators(window(1), nullptr)) << "it has its entry already";
+  CSystem::RemoveAccelerators(window(1));
+  EXPECT_TRUE(CSystem::AddAccelerators(window(257), nullptr));
+  for (int number = 1; number <= 257; ++number) CSystem::RemoveAccelerators(window(number));
+}
+
 TEST(Application, EndsWhenTheMainWindowRefusesToBeCreated) {
   struct CRefusing : CApplicationWindow {
     using CApplicationWindow::CApplicationWindow;
@@ -132,7 +143,7 @@ TEST(AssertionBox, GoesOnAfterIgnore) {
   EXPECT_EQ(CSystem::ReportAssertion("menu", 12, "Why"), IDIGNORE);
 }
 
-// The window is still there when the static destructors run. A second box would wait for ever.
+// A second box, about the window that is left, would wait for ever.
 void AbortWithAWindowOpen() {
   SetAssertionReporter({});
   static CApplicationWindow application("Left open");

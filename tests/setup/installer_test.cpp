@@ -123,10 +123,11 @@ TEST_F(Installer, InstallsWhatWasBuiltAndRegistersIt) {
 
   std::string command =
       Value(RegistryRoot::ClassesRoot, Value(RegistryRoot::ClassesRoot, ".QV") + "\\shell\\open\\command").str();
-  ASSERT_THAT(command, testing::EndsWith(" %1"));
-  editor_.Launch(command.replace(command.size() - 2, 2, Installed("sample.qv")));
+  ASSERT_THAT(command, HasSubstr("%1"));
+  const CString document = disk_.Write("My work\\Sample - Copy.qv", ReadInstalled("sample.qv"));
+  editor_.Launch(command.replace(command.find("%1"), 2, document));
   editor_.Await(
-      [this] { return ToLower(TextOf(editor_.Find(kEditorClass))).str().find("sample.qv") != std::string::npos; });
+      [this] { return ToLower(TextOf(editor_.Find(kEditorClass))).str().find("- copy") != std::string::npos; });
 }
 
 TEST_F(Installer, AnUpgradeKeepsWhatIsTheUsers) {
@@ -163,6 +164,15 @@ TEST_F(Installer, AFileThatCannotBeCopiedOrBackedUpStaysAndIsNamed) {
                                            Not(HasSubstr("successfully"))));
   EXPECT_EQ(ReadInstalled("std.qvo"), "old std");
   EXPECT_EQ(ReadInstalled("cpp.qvo"), "old cpp");
+}
+
+TEST_F(Installer, InstallsIntoTheFolderOfTheMedium) {
+  const CString read_me = medium_.Read("readme.txt");
+  Begin("Install").SetText(IDC_SETUP_TEXT, medium_.path()).Click("Next >");
+  setup_.Dialog("Selective support").Click("Next >");
+  EXPECT_THAT(End(), HasSubstr("Quillvane successfully installed!"));
+  EXPECT_EQ(medium_.Read("readme.txt"), read_me);
+  EXPECT_TRUE(FileExists(medium_.Path("Quillvane.exe")));
 }
 
 TEST_F(Installer, AnIncompleteMediumChangesNothing) {
