@@ -24,7 +24,7 @@ const CValue& CSysObject::GetArgument(int index) const {
 std::optional<PagePlace> CSysObject::GetPositionArgument(int index, const CDocumentFile* document) const {
   if (!document || !GetArgument(index).is_number()) return std::nullopt;
   const int packed = IntegerArgument(index);
-  const PagePlace place = {packed / kPositionsPerRoot, packed % kPositionsPerRoot};
+  const PagePlace place = UnpackPosition(packed);
   if (packed < 0 || place.root >= document->root_count()) return std::nullopt;
   if (place.page >= document->root(place.root).page_count()) return std::nullopt;
   return place;

@@ -46,6 +46,9 @@ constexpr int kPositionsPerRoot = 65536;
 
 // The number by which scripts name a page of a document.
 constexpr int PackPosition(PagePlace place) { return place.root * kPositionsPerRoot + place.page; }
+constexpr PagePlace UnpackPosition(int position) {
+  return {position / kPositionsPerRoot, position % kPositionsPerRoot};
+}
 
 class CSysObject {
  public:

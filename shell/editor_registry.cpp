@@ -49,7 +49,7 @@ bool WriteEditorList(std::string_view path, int first, const std::vector<CString
 std::vector<CString> StartupObjectFiles() {
   std::vector<CString> paths = ReadEditorList(kObjectsKey, 1);
   for (CString& path : paths) {
-    if (path[0] != '\\') path = MakeAbsolutePath(path, CApplication::current()->module_folder());
+    if (path[0] != '\\') path = MakeAbsolutePath(path, ProgramFolder());
   }
   return paths;
 }

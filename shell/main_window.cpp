@@ -29,8 +29,6 @@ constexpr char kReadMe[] = "readme.qv";
 
 CMainWindow* the_main_window = nullptr;
 
-const CString& ProgramFolder() { return CApplication::current()->module_folder(); }
-
 bool IsWindowsNewEnough() {
   constexpr int kOldestVersion = 0x0332;  // 3.50
   const WORD version = LOWORD(GetVersion());

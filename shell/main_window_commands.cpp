@@ -17,7 +17,7 @@ namespace {
 
 void OpenHelpFile(int topic) {
   CString file = Language().Text("Application", "HelpFile");
-  if (PathOf(file).empty()) file = CApplication::current()->module_folder() + file;
+  if (PathOf(file).empty()) file = ProgramFolder() + file;
   Language().CallMethod("Application", "Help", {file, topic});
 }
 

@@ -1,16 +1,10 @@
 // Taking the settings into use.
-#include <algorithm>
-
 #include "krel/drawing/dc.h"
 #include "shell/color_set.h"
+#include "shell/find_settings.h"
 #include "shell/main_window.h"
-#include "views/text/text_window.h"
 
 namespace {
-
-// The bits of the setting Text.FindFlags.
-constexpr int kFindWholeWords = 1;
-constexpr int kFindMatchCase = 2;
 
 constexpr struct {
   const char* member;
@@ -19,16 +13,6 @@ constexpr struct {
     {"TextColor_", RGB(0, 0, 0)},         {"BkColor_", RGB(255, 255, 255)},    {"PageTextColor_", RGB(255, 255, 0)},
     {"PageBkColor_", RGB(128, 128, 128)}, {"MacroTextColor_", RGB(0, 255, 0)}, {"MacroBkColor_", RGB(0, 128, 192)},
 };
-
-void LoadFindParams(CFindParams& params) {
-  const int flags = Language().Integer("Text", "FindFlags", kFindWholeWords | kFindMatchCase);
-  params.whole_words = (flags & kFindWholeWords) != 0;
-  params.match_case = (flags & kFindMatchCase) != 0;
-  params.text = Language().Value("Text", "FindText", "");
-  params.replacement = Language().Value("Text", "ReplaceText", "");
-  const FindScope scope{Language().Integer("Text", "FindScope", static_cast<int>(FindScope::Root))};
-  params.scope = std::clamp(scope, FindScope::Page, FindScope::Document);
-}
 
 // Reading a setting with a default stores that, so all other readers can do without.
 void StoreMissingDefaults() {
@@ -72,9 +56,7 @@ void CMainWindow::ApplyOptions() {
 void CMainWindow::ApplyTextOptions() {
   LoadColors();
   text_font_.reset();
-  for (int i = 0; i < work_area().ChildCount(); ++i) {
-    static_cast<CTextFrame&>(work_area().child(i)).text_window().ApplyOptions();
-  }
+  work_area().ApplyTextOptions();
   tree().InvalidateAll();
   ShowActiveDocument();
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// WinExec and ShellExecute answer with an error code up to this.
+constexpr int kLastStartError = 31;
+
 CString BareFolder(std::string_view folder) { return WithoutTrailingBackslash(Clip(folder)); }
 
 bool CopyPlain(const CString& source, CString target) {
@@ -87,6 +90,15 @@ bool CSystemServices::ActivateWindowByTitle(std::string_view title) {
     return true;
   }
   return false;
+}
+
+bool CSystemServices::OpenThroughShell(HWND owner, const CString& path) {
+  const HINSTANCE result = ShellExecuteA(owner, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > kLastStartError;
+}
+
+bool CSystemServices::Execute(const CString& command_line) {
+  return WinExec(command_line.c_str(), SW_SHOW) > kLastStartError;
 }
 
 bool CSystemServices::IsNewShell() {

@@ -43,6 +43,11 @@ class CSystemServices {
   // Brings forward, and restores, the first top-level window of any program with this title, in any case.
   static bool ActivateWindowByTitle(std::string_view title);
 
+  // Has the shell open a file, a folder or an address.
+  static bool OpenThroughShell(HWND owner, const CString& path);
+  // Starts a program and shows its window.
+  static bool Execute(const CString& command_line);
+
   // Whether Windows has the shell with a desktop and shortcuts, which came after version 3.90.
   static bool IsNewShell();
   static int GetSystemMetrics(int index);

@@ -55,6 +55,9 @@ class CApplication : public CSystemServices {
   CString module_folder_;
 };
 
+// The module folder of the one application, which must exist.
+inline const CString& ProgramFolder() { return CApplication::current()->module_folder(); }
+
 // An application that keeps OLE initialised for as long as it lives.
 class COleApplication : public CApplication {
  public:

@@ -3,12 +3,10 @@
 #include "resources/editor/dialogs/about_ids.h"
 #include "shell/dialogs/help_topic.h"
 
-CAboutDialog::CAboutDialog(CWindow* parent) : CAppDialog(parent, IDD_ABOUT) {}
+CAboutDialog::CAboutDialog(CWindow* owner) : CAppDialog(owner, IDD_ABOUT) {}
 
 bool CAboutDialog::OnInitDialog() {
-  constexpr COLORREF kNavy = RGB(0, 0, 128);
-  CenterOnScreen(false);
-  SetControlColors(IDC_ABOUT_VERSION, kNavy);
+  SetControlColors(IDC_ABOUT_VERSION, kHeadingColor);
   return true;
 }
 

@@ -5,7 +5,7 @@
 
 class CAboutDialog final : public CAppDialog {
  public:
-  explicit CAboutDialog(CWindow* parent);
+  explicit CAboutDialog(CWindow* owner);
 
  private:
   bool OnInitDialog() override;

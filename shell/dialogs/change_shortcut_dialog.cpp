@@ -7,7 +7,6 @@ CChangeShortcutDialog::CChangeShortcutDialog(CWindow* owner, CPageRecord& page)
     : CAppDialog(owner, IDD_CHANGE_SHORTCUT), page_(page) {}
 
 bool CChangeShortcutDialog::OnInitDialog() {
-  CenterOnScreen(false);
   field_.Attach(GetItem(IDC_SHORTCUT_KEY), page_.shortcut);
   SelectEditText(IDC_SHORTCUT_KEY);
   return false;

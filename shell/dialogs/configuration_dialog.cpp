@@ -31,10 +31,9 @@ void StoreFileList() {
 
 }  // namespace
 
-CConfigurationDialog::CConfigurationDialog(CWindow* parent) : CAppDialog(parent, IDD_CONFIGURATION) {}
+CConfigurationDialog::CConfigurationDialog(CWindow* owner) : CAppDialog(owner, IDD_CONFIGURATION) {}
 
 bool CConfigurationDialog::OnInitDialog() {
-  CenterOnScreen(false);
   ShowFiles(0);
   return true;
 }
@@ -98,8 +97,7 @@ void CConfigurationDialog::ShowSelectedFile() {
 }
 
 void CConfigurationDialog::Load() {
-  CAppFileDialog dialog(this, CApplication::current()->module_folder(), Language().Text("File", "ObjectFileTypes"),
-                        "QVO");
+  CAppFileDialog dialog(this, ProgramFolder(), Language().Text("File", "ObjectFileTypes"), "QVO");
   if (!dialog.RunLoadObject()) return;
   const CString path = dialog.GetFileName();
   if (FileNameOf(path).EqualsNoCase("html.qvo")) return CMessageBox(this).Error(CResString(IDS_HTML_NOT_SUPPORTED));
@@ -115,7 +113,7 @@ void CConfigurationDialog::Remove() {
   ShowFiles(SelectedIndex());
   MainWindow().ApplyOptions();
   // The button may be disabled now, and would leave the keys without effect.
-  SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetItem(IDC_CONFIGURATION_FILES)), TRUE);
+  GoToItem(IDC_CONFIGURATION_FILES);
 }
 
 bool CConfigurationDialog::Edit() {

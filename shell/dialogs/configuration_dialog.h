@@ -8,7 +8,7 @@ class COModule;
 
 class CConfigurationDialog final : public CAppDialog {
  public:
-  explicit CConfigurationDialog(CWindow* parent);
+  explicit CConfigurationDialog(CWindow* owner);
 
  private:
   bool OnInitDialog() override;

@@ -9,7 +9,6 @@ CDocumentOptionsDialog::CDocumentOptionsDialog(CWindow* owner, CDocument& docume
     : CAppDialog(owner, IDD_DOCUMENT_OPTIONS), document_(document) {}
 
 bool CDocumentOptionsDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetEditText(IDC_DOCUMENT_CONFIGURATION, document_.header().configuration_file, MAX_PATH);
   CheckButton(IDC_DOCUMENT_FOLD_MARKS, document_.header().fold_marks());
   return true;

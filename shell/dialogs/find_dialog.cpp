@@ -8,6 +8,7 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/help_topic.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/find_settings.h"
 #include "shell/main_window.h"
 #include "views/text/text_window.h"
 
@@ -21,7 +22,6 @@ CFindDialogBase::CFindDialogBase(CMainWindow& main_window, int dialog_template)
     : CAppDialog(&main_window, dialog_template), main_window_(main_window), params_(main_window.find_params()) {}
 
 bool CFindDialogBase::OnInitDialog() {
-  CenterOnScreen(false);
   SetItemText(IDC_FIND_TEXT, OfferedText());
   CheckButton(IDC_FIND_WHOLE_WORDS, params_.whole_words);
   CheckButton(IDC_FIND_MATCH_CASE, params_.match_case);
@@ -72,9 +72,7 @@ void CFindDialogBase::ReadControls() {
   params_.whole_words = IsButtonChecked(IDC_FIND_WHOLE_WORDS);
   params_.match_case = IsButtonChecked(IDC_FIND_MATCH_CASE);
   params_.start = IsButtonChecked(IDC_FIND_FROM_CARET) ? FindStart::Caret : FindStart::Beginning;
-  Language().SetValue("Text", "FindText", params_.text);
-  Language().SetValue("Text", "FindScope", static_cast<int>(params_.scope));
-  Language().SetValue("Text", "FindFlags", params_.match_case * 2 + params_.whole_words);
+  StoreFindParams(params_);
 }
 
 bool CFindDialogBase::Search() {
@@ -123,7 +121,6 @@ bool CReplaceDialog::OnButton(int id) {
 
 void CReplaceDialog::ReadControls() {
   params_.replacement = GetItemText(IDC_FIND_REPLACEMENT);
-  Language().SetValue("Text", "ReplaceText", params_.replacement);
   CFindDialogBase::ReadControls();
 }
 

@@ -3,11 +3,10 @@
 #include "language/sys_object.h"
 #include "resources/editor/dialogs/go_to_line_ids.h"
 
-CGoToLineDialog::CGoToLineDialog(CWindow* parent, const CPage& shown_page, int& line)
-    : CAppDialog(parent, IDD_GO_TO_LINE), shown_page_(shown_page), line_(line) {}
+CGoToLineDialog::CGoToLineDialog(CWindow* owner, const CPage& shown_page, int& line)
+    : CAppDialog(owner, IDD_GO_TO_LINE), shown_page_(shown_page), line_(line) {}
 
 bool CGoToLineDialog::OnInitDialog() {
-  CenterOnScreen(false);
   const CItemList files = ComboBox(IDC_GO_TO_FILE);
   const CPage* offered = shown_page_.handle().FilePage();
   shown_page_.document().ForEachPage([&](const CPage& page) {
@@ -23,9 +22,7 @@ bool CGoToLineDialog::OnInitDialog() {
 bool CGoToLineDialog::OnCommandId(int id) {
   if (id == IDOK) {
     line_ = GetItemInt(IDC_GO_TO_LINE).value_or(0);
-    if (const std::optional<int> position = ComboBox(IDC_GO_TO_FILE).SelectedData()) {
-      file_page_ = {*position / kPositionsPerRoot, *position % kPositionsPerRoot};
-    }
+    if (const auto position = ComboBox(IDC_GO_TO_FILE).SelectedData()) file_page_ = UnpackPosition(*position);
   }
   return CAppDialog::OnCommandId(id);
 }

@@ -9,10 +9,10 @@
 class CGoToLineDialog final : public CAppDialog {
  public:
   // Offers the file that `shown_page` is written to. OK changes `line`.
-  CGoToLineDialog(CWindow* parent, const CPage& shown_page, int& line);
+  CGoToLineDialog(CWindow* owner, const CPage& shown_page, int& line);
 
-  // After OK, the page that is bound to the chosen file; nothing when no file was chosen.
-  std::optional<PagePlace> file_page() const { return file_page_; }
+  // The page that is bound to the chosen file. Nothing for Cancel, and when no file was chosen.
+  std::optional<PagePlace> Run() { return DoModal() == IDOK ? file_page_ : std::nullopt; }
 
  private:
   bool OnInitDialog() override;

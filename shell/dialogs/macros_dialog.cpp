@@ -19,7 +19,6 @@ CMacrosDialog::CMacrosDialog(CWindow* owner, const CDocument& document)
     : CAppDialog(owner, IDD_MACROS), document_(document) {}
 
 bool CMacrosDialog::OnInitDialog() {
-  CenterOnScreen(false);
   const CItemList list = ListBox(IDC_MACROS_LIST);
   document_.ForEachPage([&](const CPage& page) {
     if (page.IsMacro()) list.Add(page.title);

@@ -49,10 +49,8 @@ Answer Ask(CMessageDialog&& dialog, std::string_view text, std::initializer_list
 
 }  // namespace
 
-CMessageDialog::CMessageDialog(CWindow* parent, AnswerList list, int message_id)
-    : CAppDialog(parent, list == AnswerList::Note ? IDD_NOTE : IDD_CONFIRMATION),
-      list_(list),
-      message_id_(message_id) {}
+CMessageDialog::CMessageDialog(CWindow* owner, AnswerList list, int message_id)
+    : CAppDialog(owner, list == AnswerList::Note ? IDD_NOTE : IDD_CONFIRMATION), list_(list), message_id_(message_id) {}
 
 void CMessageDialog::AddButton(Answer answer) {
   if (Assert(button_count() < kMaxButtons, kModule, "Too many buttons")) buttons_.push_back(answer);
@@ -72,7 +70,6 @@ int CMessageDialog::DoModal() {
 }
 
 bool CMessageDialog::OnInitDialog() {
-  CenterOnScreen();
   CheckButton(IDC_MESSAGE_SHOW_AGAIN, show_again_);
   SetItemText(IDC_MESSAGE_TEXT, text_);
   if (buttons_.empty()) return true;
@@ -112,10 +109,10 @@ void CMessageDialog::RememberAnswer(int message_id, std::optional<Answer> answer
   Language().SetValue("Application", SettingOf(list), text);
 }
 
-Answer ShowNote(CWindow* parent, int message_id, std::initializer_list<Answer> buttons) {
-  return Ask(CNoteDialog(parent, message_id), CResString(message_id), buttons);
+Answer ShowNote(CWindow* owner, int message_id, std::initializer_list<Answer> buttons) {
+  return Ask(CNoteDialog(owner, message_id), CResString(message_id), buttons);
 }
 
-Answer Confirm(CWindow* parent, int message_id, std::string_view text, std::initializer_list<Answer> buttons) {
-  return Ask(CConfirmationDialog(parent, message_id), text, buttons);
+Answer Confirm(CWindow* owner, int message_id, std::string_view text, std::initializer_list<Answer> buttons) {
+  return Ask(CConfirmationDialog(owner, message_id), text, buttons);
 }

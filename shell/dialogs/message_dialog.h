@@ -30,7 +30,7 @@ class CMessageDialog : public CAppDialog {
   static void RememberAnswer(int message_id, std::optional<Answer> answer, AnswerList list);
 
  protected:
-  CMessageDialog(CWindow* parent, AnswerList list, int message_id);
+  CMessageDialog(CWindow* owner, AnswerList list, int message_id);
 
   bool OnInitDialog() override;
   bool OnCommandId(int id) override;
@@ -48,14 +48,14 @@ class CMessageDialog : public CAppDialog {
 
 class CNoteDialog final : public CMessageDialog {
  public:
-  CNoteDialog(CWindow* parent, int message_id) : CMessageDialog(parent, AnswerList::Note, message_id) {}
+  CNoteDialog(CWindow* owner, int message_id) : CMessageDialog(owner, AnswerList::Note, message_id) {}
 };
 
 class CConfirmationDialog final : public CMessageDialog {
  public:
-  CConfirmationDialog(CWindow* parent, int message_id) : CMessageDialog(parent, AnswerList::Confirmation, message_id) {}
+  CConfirmationDialog(CWindow* owner, int message_id) : CMessageDialog(owner, AnswerList::Confirmation, message_id) {}
 };
 
 // The two dialogs in one call each. A note's text is the string `message_id`.
-Answer ShowNote(CWindow* parent, int message_id, std::initializer_list<Answer> buttons = {Answer::Ok});
-Answer Confirm(CWindow* parent, int message_id, std::string_view text, std::initializer_list<Answer> buttons);
+Answer ShowNote(CWindow* owner, int message_id, std::initializer_list<Answer> buttons = {Answer::Ok});
+Answer Confirm(CWindow* owner, int message_id, std::string_view text, std::initializer_list<Answer> buttons);

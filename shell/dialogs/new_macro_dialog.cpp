@@ -9,11 +9,10 @@
 #include "shell/main_window.h"
 #include "views/text/text_window.h"
 
-CNewMacroDialog::CNewMacroDialog(CWindow* parent, CTextWindow& window)
-    : CAppDialog(parent, IDD_NEW_MACRO), window_(window) {}
+CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)
+    : CAppDialog(owner, IDD_NEW_MACRO), window_(window) {}
 
 bool CNewMacroDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetEditText(IDC_NEW_MACRO_NAME, {}, kMaxTitleLength);
   SelectEditText(IDC_NEW_MACRO_NAME);
   return false;

@@ -9,7 +9,7 @@ class CTextWindow;
 
 class CNewMacroDialog final : public CAppDialog {
  public:
-  CNewMacroDialog(CWindow* parent, CTextWindow& window);
+  CNewMacroDialog(CWindow* owner, CTextWindow& window);
 
  private:
   bool OnInitDialog() override;

@@ -16,7 +16,6 @@ CNewPageDialog::CNewPageDialog(CWindow* owner, CTextWindow& window, int parent_p
       parent_was_modified_(window.root().page(parent_page).modified) {}
 
 bool CNewPageDialog::OnInitDialog() {
-  CenterOnScreen(false);
   CheckButton(IDC_NEW_PAGE_LEFT_ALIGN, Language().Flag("Page", "NewPageLeftAlign"));
   EnableItem(IDC_NEW_PAGE_LEFT_ALIGN, range_.length > 1);
   SetEditText(IDC_NEW_PAGE_NAME, name_, kMaxTitleLength);
@@ -45,8 +44,8 @@ bool CNewPageDialog::OnCommandId(int id) {
 bool CNewPageDialog::CreateOrRenamePage() {
   const CString name = GetItemText(IDC_NEW_PAGE_NAME);
   if (page_) return RenamePageAs(*this, *page_, name, page_->kind());
-  if (const auto index = window_.page_ops().CreatePage(parent_page_, range_, name))
-    page_ = &window_.root().page(*index);
+  const std::optional<int> index = window_.page_ops().CreatePage(parent_page_, range_, name);
+  if (index) page_ = &window_.root().page(*index);
   return page_ != nullptr;
 }
 
@@ -54,8 +53,7 @@ void CNewPageDialog::EditProperties() {
   if (CPagePropertiesDialog(this, *page_).DoModal() != IDOK) return;
   if (page_->title.empty()) page_->Rename(FileNameOf(page_->linked_file), RenameFile::No);
   SetItemText(IDC_NEW_PAGE_NAME, page_->title);
-  // So that Enter now means OK.
-  SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetItem(IDC_NEW_PAGE_NAME)), TRUE);
+  GoToItem(IDC_NEW_PAGE_NAME);
 }
 
 void CNewPageDialog::TakePageBack() {

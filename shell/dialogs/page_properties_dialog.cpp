@@ -11,15 +11,13 @@
 #include "shell/dialogs/help_topic.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/files/app_file_dialog.h"
-#include "views/text/document_windows.h"
-#include "views/text/text_window.h"
+#include "shell/objects/function_index.h"
 
 namespace {
 
 // Unlike kLanguageByExtension, it does not follow the language that an ancestor has chosen.
 constexpr int kLanguageOfFile = 1;
 constexpr int kUnknownLanguage = 255;
-constexpr int kShortcutsMapFunction = 1;
 
 constexpr std::pair<int, PageKind> kKindButtons[] = {
     {IDC_PAGE_TEXT, PageKind::Text},
@@ -64,14 +62,6 @@ int ListedLanguage(const CPage& page) {
   return page.handle().HasLinkedFile() ? kLanguageOfFile : syntax->number();
 }
 
-// The page's kind, file and language all have a say in how it and its relatives are coloured.
-void RefreshWindows(const CDocument& document) {
-  CWindowsList windows(document);
-  for (bool more = windows.First(); more; more = windows.Next()) windows.current().ApplyOptions();
-  MainWindow().tree().InvalidateAll();
-  MainWindow().UpdateStatusIndicators(kIndicatorPageKind | kIndicatorTextFile);
-}
-
 }  // namespace
 
 bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, PageKind kind) {
@@ -90,7 +80,6 @@ CPagePropertiesDialog::CPagePropertiesDialog(CWindow* owner, CPage& page)
       first_language_(ListedLanguage(page)) {}
 
 bool CPagePropertiesDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetEditText(IDC_PAGE_NAME, page_.title, kMaxTitleLength);
   SetEditText(IDC_PAGE_FILE, page_.linked_file, MAX_PATH);
   CheckButton(IDC_PAGE_DISABLED, first_flags_ & kPageDisabled);
@@ -152,7 +141,7 @@ void CPagePropertiesDialog::BrowseForFile() {
 
 void CPagePropertiesDialog::ShowKeysMap() {
   const uint32_t before = page_.shortcut;
-  Language().CallMethod("Application", "FunctionIndex", {kShortcutsMapFunction, HandleToLong(handle())});
+  CallDialogFunction("Application", ApplicationFunction::Shortcuts, *this);
   // The map lists this page too.
   if (page_.shortcut != before) shortcut_.SetShortcut(page_.shortcut);
 }
@@ -165,7 +154,8 @@ bool CPagePropertiesDialog::Store() {
   page_.Rebind(GetItemText(IDC_PAGE_FILE));
   StoreFlags();
   StoreLanguage();
-  RefreshWindows(page_.document());
+  // The page's kind, file and language all have a say in how it and its relatives are coloured.
+  MainWindow().ApplyTextOptions();
   return true;
 }
 

@@ -1,11 +1,9 @@
 #include "shell/dialogs/preferences_dialog.h"
 
-#include <algorithm>
-#include <optional>
-
 #include "resources/editor/dialogs/preferences_ids.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
+#include "shell/objects/function_index.h"
 
 namespace {
 
@@ -19,33 +17,13 @@ constexpr struct {
     {IDC_PREFERENCES_STATUS_BAR, "StatusBar"},
 };
 
-// The script method that a button calls, with the owner's window as its last argument.
-struct SettingsCall {
-  int button;
-  const char* object;
-  const char* method;
-  std::optional<int> index = {};
-};
-
-constexpr SettingsCall kSettingsCalls[] = {
-    {IDC_PREFERENCES_TEXT_OPTIONS, "Text", "FunctionIndex", 1},
-    {IDC_PREFERENCES_TREE_OPTIONS, "Tree", "FunctionIndex", 1},
-    {IDC_PREFERENCES_DOCUMENT_OPTIONS, "File", "Options"},
-    {IDC_PREFERENCES_SYNTAX, "Text", "FunctionIndex", 3},
-    {IDC_PREFERENCES_PRINTING, "Print", "Configure"},
-    {IDC_PREFERENCES_SHORTCUTS, "Application", "FunctionIndex", 1},
-    {IDC_PREFERENCES_CONFIRMATIONS, "Application", "FunctionIndex", 2},
-    {IDC_PREFERENCES_NOTES, "Application", "FunctionIndex", 3},
-};
-
 CString FavoriteFolder() { return Language().Value("Application", "FavoriteFolder", ""); }
 
 }  // namespace
 
-CPreferencesDialog::CPreferencesDialog(CWindow* parent) : CAppDialog(parent, IDD_PREFERENCES) {}
+CPreferencesDialog::CPreferencesDialog(CWindow* owner) : CAppDialog(owner, IDD_PREFERENCES) {}
 
 bool CPreferencesDialog::OnInitDialog() {
-  CenterOnScreen(false);
   for (const auto& [check_box, object] : kPanes) {
     if (!Language().ValueIs(object, "State", "Visible")) continue;
     CheckButton(check_box);
@@ -63,15 +41,32 @@ bool CPreferencesDialog::OnCommandId(int id) {
 }
 
 bool CPreferencesDialog::OpenSettingsDialog(int button) {
-  const SettingsCall* call = std::ranges::find(kSettingsCalls, button, &SettingsCall::button);
-  if (call == std::end(kSettingsCalls)) return false;
-  const LONG owner = HandleToLong(handle());
-  if (call->index) {
-    Language().CallMethod(call->object, call->method, {*call->index, owner});
-  } else {
-    Language().CallMethod(call->object, call->method, {owner});
+  const auto call = [this](std::string_view object, auto function) {
+    CallDialogFunction(object, function, *this);
+    return true;
+  };
+  switch (button) {
+    case IDC_PREFERENCES_TEXT_OPTIONS:
+      return call("Text", TextFunction::Options);
+    case IDC_PREFERENCES_SYNTAX:
+      return call("Text", TextFunction::SyntaxOptions);
+    case IDC_PREFERENCES_TREE_OPTIONS:
+      return call("Tree", TreeFunction::Options);
+    case IDC_PREFERENCES_SHORTCUTS:
+      return call("Application", ApplicationFunction::Shortcuts);
+    case IDC_PREFERENCES_CONFIRMATIONS:
+      return call("Application", ApplicationFunction::Confirmations);
+    case IDC_PREFERENCES_NOTES:
+      return call("Application", ApplicationFunction::HelpNotes);
+    case IDC_PREFERENCES_DOCUMENT_OPTIONS:
+      Language().CallMethod("File", "Options", {WindowValue(*this)});
+      return true;
+    case IDC_PREFERENCES_PRINTING:
+      Language().CallMethod("Print", "Configure", {WindowValue(*this)});
+      return true;
+    default:
+      return false;
   }
-  return true;
 }
 
 void CPreferencesDialog::Store() {

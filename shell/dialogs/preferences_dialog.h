@@ -8,7 +8,7 @@
 
 class CPreferencesDialog final : public CAppDialog {
  public:
-  explicit CPreferencesDialog(CWindow* parent);
+  explicit CPreferencesDialog(CWindow* owner);
 
  private:
   bool OnInitDialog() override;

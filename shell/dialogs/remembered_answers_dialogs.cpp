@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr COLORREF kHeadingColor = RGB(0, 0, 128);
-
 // A question, and the words that stand in for its subjects.
 struct QuestionRow {
   int message_id;
@@ -53,7 +51,6 @@ int ButtonOf(int row, std::optional<Answer> answer) {
 CConfirmationsDialog::CConfirmationsDialog(CWindow* owner) : CAppDialog(owner, IDD_CONFIRMATIONS) {}
 
 bool CConfirmationsDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetControlColors(IDC_CONFIRMATIONS_QUESTION_HEAD, kHeadingColor);
   SetControlColors(IDC_CONFIRMATIONS_ANSWER_HEAD, kHeadingColor);
   for (int row = 0; row < std::ssize(kQuestions); ++row) {
@@ -85,7 +82,6 @@ void CConfirmationsDialog::Store() {
 CHelpNotesDialog::CHelpNotesDialog(CWindow* owner) : CAppDialog(owner, IDD_HELP_NOTES) {}
 
 bool CHelpNotesDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetControlColors(IDC_HELP_NOTES_HEAD, kHeadingColor);
   for (int row = 0; const auto& [id, message_id] : kNotes) {
     SetItemText(id, NumberedLine(row++, CResString(message_id)));

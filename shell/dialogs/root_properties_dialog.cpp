@@ -27,7 +27,6 @@ CRootPropertiesDialog::CRootPropertiesDialog(CWindow* owner, CRoot& root)
 int CRootPropertiesDialog::NameField() const { return is_object_ ? IDC_ROOT_OBJECT : IDC_ROOT_NAME; }
 
 bool CRootPropertiesDialog::OnInitDialog() {
-  CenterOnScreen(false);
   for (const int id : {IDC_ROOT_FILE_GROUP, IDC_ROOT_NAME_LABEL, IDC_ROOT_NAME, IDC_ROOT_FILE_LABEL, IDC_ROOT_FILE}) {
     EnableItem(id, !is_object_);
   }

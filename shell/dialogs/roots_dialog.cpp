@@ -19,7 +19,6 @@ int CRootsDialog::DoModal() {
 }
 
 bool CRootsDialog::OnInitDialog() {
-  CenterOnScreen(false);
   FillList(document_.header().current_root);
   return true;
 }

@@ -7,11 +7,10 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/help_topic.h"
 
-CScriptErrorDialog::CScriptErrorDialog(CWindow* parent, ScriptError error)
-    : CAppDialog(parent, IDD_SCRIPT_ERROR), error_(std::move(error)) {}
+CScriptErrorDialog::CScriptErrorDialog(CWindow* owner, ScriptError error)
+    : CAppDialog(owner, IDD_SCRIPT_ERROR), error_(std::move(error)) {}
 
 bool CScriptErrorDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetText(CResString(IDS_SCRIPT_ERROR));
   SetItemText(IDC_SCRIPT_ERROR_TEXT, CResString(IDS_SCRIPT_ERROR_BASE + static_cast<int>(error_.code)));
   SetItemText(IDC_SCRIPT_ERROR_FILE, error_.file);

@@ -6,7 +6,7 @@
 
 class CScriptErrorDialog final : public CAppDialog {
  public:
-  CScriptErrorDialog(CWindow* parent, ScriptError error);
+  CScriptErrorDialog(CWindow* owner, ScriptError error);
 
  private:
   bool OnInitDialog() override;

@@ -18,7 +18,6 @@ CString LineOf(const CPageRecord& page, const CString& owner) {
 CShortcutsDialog::CShortcutsDialog(CWindow* owner) : CAppDialog(owner, IDD_SHORTCUTS) {}
 
 bool CShortcutsDialog::OnInitDialog() {
-  CenterOnScreen(false);
   for (const int id : {IDC_SHORTCUTS_METHODS, IDC_SHORTCUTS_PAGES}) ListBox(id).SetTabStops(kTabStops);
   FillMethods();
   FillPages();

@@ -31,7 +31,6 @@ CSummaryDialog::CSummaryDialog(CWindow* owner, CDocument& document)
     : CAppDialog(owner, IDD_SUMMARY), document_(document) {}
 
 bool CSummaryDialog::OnInitDialog() {
-  CenterOnScreen(false);
   const CDocumentHeader& header = document_.header();
   SetItemText(IDC_SUMMARY_FILE_NAME, header.file_name);
   SetItemText(IDC_SUMMARY_FOLDER, document_.folder());

@@ -52,10 +52,9 @@ void ApplyLanguages() {
 
 }  // namespace
 
-CSyntaxDialog::CSyntaxDialog(CWindow* parent) : CAppDialog(parent, IDD_SYNTAX) {}
+CSyntaxDialog::CSyntaxDialog(CWindow* owner) : CAppDialog(owner, IDD_SYNTAX) {}
 
 bool CSyntaxDialog::OnInitDialog() {
-  CenterOnScreen(false);
   // A longer text could not be written back.
   SendItemMessage(IDC_SYNTAX_DATA, EM_LIMITTEXT, kMaxLiteralLength);
   const CItemList languages = ListBox(IDC_SYNTAX_LANGUAGES);

@@ -9,7 +9,7 @@
 
 class CSyntaxDialog final : public CAppDialog {
  public:
-  explicit CSyntaxDialog(CWindow* parent);
+  explicit CSyntaxDialog(CWindow* owner);
 
  private:
   // The names of what is selected.

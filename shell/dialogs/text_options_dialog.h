@@ -6,7 +6,7 @@
 
 class CTextOptionsDialog final : public CAppDialog {
  public:
-  explicit CTextOptionsDialog(CWindow* parent);
+  explicit CTextOptionsDialog(CWindow* owner);
 
  private:
   bool OnInitDialog() override;

@@ -15,7 +15,6 @@ class CTreeOptionsDialog final : public CAppDialog {
   void OnDrawItem(CDrawItem& item) override;
 
   void ShowFonts();
-  void ChooseFont(const char* member);
   void Apply();
 
   CSettingsSnapshot snapshot_{"Tree"};

@@ -8,7 +8,6 @@
 CWebBrowserDialog::CWebBrowserDialog(CWindow* owner) : CAppDialog(owner, IDD_WEB_BROWSER) {}
 
 bool CWebBrowserDialog::OnInitDialog() {
-  CenterOnScreen(false);
   SetItemText(IDC_BROWSER_COMMAND, Language().Text("Application", "WebBrowser"));
   SelectEditText(IDC_BROWSER_COMMAND);
   return false;
@@ -27,7 +26,7 @@ bool CWebBrowserDialog::OnCommandId(int id) {
 }
 
 void CWebBrowserDialog::BrowseForProgram() {
-  CAppFileDialog dialog(this, CApplication::current()->module_folder(), "(*.exe);");
+  CAppFileDialog dialog(this, ProgramFolder(), "(*.exe);");
   // Without the quotes, a blank in the path could start another program.
   if (dialog.Run()) SetItemText(IDC_BROWSER_COMMAND, '"' + dialog.GetFileName() + '"');
 }

@@ -9,12 +9,11 @@ constexpr char kSwitchedOff[] = "NoWelcome";
 
 }  // namespace
 
-CWelcomeDialog::CWelcomeDialog(CWindow* parent) : CAppDialog(parent, IDD_WELCOME) {}
+CWelcomeDialog::CWelcomeDialog(CWindow* owner) : CAppDialog(owner, IDD_WELCOME) {}
 
 bool CWelcomeDialog::IsWanted() { return ReadEditorValue(kOptionsKey, kSwitchedOff).empty(); }
 
 bool CWelcomeDialog::OnInitDialog() {
-  CenterOnScreen(false);
   CheckButton(IDC_WELCOME_SHOW_AGAIN);
   return true;
 }

@@ -5,7 +5,7 @@
 
 class CWelcomeDialog final : public CAppDialog {
  public:
-  explicit CWelcomeDialog(CWindow* parent);
+  explicit CWelcomeDialog(CWindow* owner);
 
   static bool IsWanted();
 

@@ -18,9 +18,6 @@ namespace {
 
 constexpr char kModule[] = "favorite";
 constexpr char kShellFoldersKey[] = R"(Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)";
-constexpr INT_PTR kLowestShellSuccess = 32;
-
-const CString& ProgramFolder() { return CApplication::current()->module_folder(); }
 
 CString ShellFavoritesFolder() {
   return QueryRegistryString(OpenRegistryKey(RegistryRoot::CurrentUser, kShellFoldersKey), "Favorites").value_or("");
@@ -36,12 +33,13 @@ CString CFavorites::FolderPath() {
     Language().SetValue("Application", "FavoriteFolder", folder);
   }
   folder = WithTrailingBackslash(PathOf(folder).empty() ? ProgramFolder() + folder : folder);
-  const bool exists = CApplication::DirectoryExists(folder) || CApplication::CreateDirectory(folder, FolderLevels::All);
+  const bool exists =
+      CSystemServices::DirectoryExists(folder) || CSystemServices::CreateDirectory(folder, FolderLevels::All);
   return exists ? folder : CString();
 }
 
 void CFavorites::Refresh() {
-  if (!CApplication::IsNewShell()) return;
+  if (!CSystemServices::IsNewShell()) return;
   const CWaitCursor wait;
   if (const CString folder = FolderPath(); !folder.empty()) tree_.emplace(folder);
 }
@@ -53,7 +51,8 @@ void CFavorites::ShowMenu() {
 
   CMenu menu;
   menu.AppendItem(CResString(IDS_FAVORITES_ADD), kCommandAddFavorite);
-  if (!MainWindow().ActiveDocument()) menu.DisableItem(0);
+  const CDocument* document = MainWindow().ActiveDocument();
+  if (!document || document->file_name().empty()) menu.DisableItem(0);
   menu.AppendItem(CResString(IDS_FAVORITES_ORGANIZE), kCommandOrganizeFavorites);
   menu.AppendItem(CResString(IDS_FAVORITES_REFRESH), kCommandRefreshFavorites);
   menu.AppendSeparator();
@@ -78,15 +77,13 @@ void CFavorites::OpenItem(int command) const {
 void CFavorites::Add(std::string_view document_path) {
   CString shortcut = FolderPath() + FileNameOf(document_path);
   if (CAddFavoriteDialog(owner_, shortcut).DoModal() != IDOK) return;
-  if (!document_path.empty())
-    Assert(CShellLink().Create(document_path, shortcut, "Quillvane favorite document"), kModule);
+  Assert(CShellLink().Create(document_path, shortcut, "Quillvane favorite document"), kModule);
   Reset();
 }
 
 void CFavorites::Organize() {
   const CString folder = FolderPath();
   if (folder.empty()) return;
-  const HINSTANCE result = ShellExecuteA(owner_.handle(), "open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  Assert(reinterpret_cast<INT_PTR>(result) >= kLowestShellSuccess, kModule);
+  Assert(CSystemServices::OpenThroughShell(owner_.handle(), folder), kModule);
   Reset();
 }

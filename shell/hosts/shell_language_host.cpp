@@ -52,7 +52,7 @@ class CShellLanguageHost final : public CLanguageHost {
 
   void DeleteOptionsSnapshot(int snapshot) override { OpenEditorKey({}).DeleteSnapshot(snapshot); }
 
-  CString ProgramFolder() override { return CApplication::current()->module_folder(); }
+  CString ProgramFolder() override { return ::ProgramFolder(); }
 
   std::unique_ptr<CSysObject> CreateSystemObject(SystemObjectId id) override { return ::CreateSystemObject(id); }
 

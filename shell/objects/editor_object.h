@@ -5,6 +5,7 @@
 
 #include "language/sys_object.h"
 #include "shell/main_window.h"
+#include "shell/objects/function_index.h"
 #include "views/text/text_window.h"
 
 // What most methods act on; null when there is none.

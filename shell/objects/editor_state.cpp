@@ -1,8 +1,6 @@
 #include "shell/objects/editor_state.h"
 
 #include "shell/main_window.h"
-#include "views/text/text_frame.h"
-#include "views/text/text_window.h"
 
 namespace {
 
@@ -38,11 +36,15 @@ void SetBarState(std::string_view object, CBar& bar, const CString& state) {
 
 void SetScrollBar(std::string_view setting, float shown) {
   Language().SetValue("Text", setting, shown);
-  if (const CWtxClient* work_area = MainWindow().client()) {
-    for (int i = 0; i < work_area->ChildCount(); ++i) {
-      static_cast<CTextFrame&>(work_area->child(i)).text_window().ApplyOptions();
-    }
-  }
+  MainWindow().work_area().ApplyTextOptions();
+}
+
+// Whatever the bar's present state: while the first scripts run, it is not on the window yet.
+void SetMenuState(const CString& state) {
+  const bool visible = EqualsNoCase(state, "Visible");
+  if (!visible && !EqualsNoCase(state, "Hided")) return;
+  Language().SetValue("MainMenu", "State", state);
+  MainWindow().menus().ShowBar(visible);
 }
 
 }  // namespace
@@ -56,12 +58,7 @@ void SetEditorState(std::string_view what, const CValue& state) {
     const bool visible = main.panes().IsTreeVisible();
     if (Toggles("Tree", visible, state.text())) main.panes().ShowTree(!visible);
   } else if (EqualsNoCase(what, "MainMenu")) {
-    const bool visible = GetMenu(main.handle()) != nullptr;
-    if (Toggles("MainMenu", visible, state.text())) {
-      main.menus().ShowBar(!visible);
-    } else {
-      main.menus().RebuildBar();
-    }
+    SetMenuState(state.text());
   } else if (EqualsNoCase(what, "ToolBar")) {
     SetBarState("ToolBar", main.tool_bar(), state.text());
   } else if (EqualsNoCase(what, "StatusBar")) {

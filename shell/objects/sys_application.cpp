@@ -17,18 +17,6 @@
 
 namespace {
 
-// WinExec and ShellExecute answer with an error code up to this.
-constexpr int kLastStartError = 31;
-
-enum class ApplicationFunction { Shortcuts = 1, Confirmations, HelpNotes };
-
-const CString& ProgramFolder() { return CApplication::current()->module_folder(); }
-
-bool OpenThroughShell(const CString& path) {
-  HINSTANCE result = ShellExecuteA(MainWindow().handle(), "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(result) > kLastStartError;
-}
-
 // The address is one argument, whatever it holds.
 CString BrowserArgument(std::string_view address) {
   CString argument;
@@ -38,7 +26,7 @@ CString BrowserArgument(std::string_view address) {
 
 bool Browse(const CString& address) {
   const CString browser = Language().Text("Application", "WebBrowser");
-  if (browser.empty()) return OpenThroughShell(address);
+  if (browser.empty()) return CSystemServices::OpenThroughShell(MainWindow().handle(), address);
   const auto started = Language().CallMethod("Application", "Execute", {browser + ' ' + BrowserArgument(address)});
   return started && started->number() != 0;
 }
@@ -69,7 +57,7 @@ class CSysApplication final : public CEditorObject {
   }
 
   void Execute() {
-    if (!TextArgument(0).empty()) SetNumberResult(WinExec(TextArgument(0).c_str(), SW_SHOW) > kLastStartError);
+    if (!TextArgument(0).empty()) SetNumberResult(CSystemServices::Execute(TextArgument(0)));
   }
 
   void Activate() {
@@ -87,7 +75,7 @@ class CSysApplication final : public CEditorObject {
     for (int i = 1; i <= kNamesToTry; ++i) {
       const CString path = CSystemServices::GetCurrentDirectory() + CString::Format("$$qvb%02d%d.BAT", number, i);
       if (!WriteWholeFile(path, TextArgument(1))) continue;
-      OpenThroughShell(path);
+      CSystemServices::OpenThroughShell(MainWindow().handle(), path);
       return;
     }
   }

@@ -20,8 +20,7 @@ class CSysStatusBar final : public CEditorObject {
   using CEditorObject::CEditorObject;
 
   void FunctionIndex() {
-    constexpr int kDocumentAtX = 1;
-    if (IntegerArgument(0) != kDocumentAtX) return;
+    if (StatusBarFunction{IntegerArgument(0)} != StatusBarFunction::DocumentAtX) return;
     SetNumberResult(MainWindow().status_bar().DocumentAtX(IntegerArgument(1), MainWindow().documents().count()));
   }
 };

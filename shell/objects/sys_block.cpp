@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kOpenSelectedFile = 1;
 constexpr int kLongestSelectedName = 128;
 
 bool HasSelection() { return ActiveWindow() && ActiveWindow()->selection().active(); }
@@ -36,8 +35,8 @@ class CSysBlock final : public CEditorObject {
   using CEditorObject::CEditorObject;
 
   void ReadFrom() {
-    if (ActiveWindow() && !TextArgument(0).empty() && !ActiveWindow()->editor().ReadFrom(TextArgument(0)))
-      SetNumberResult(0);
+    if (!ActiveWindow() || TextArgument(0).empty()) return;
+    if (!ActiveWindow()->editor().ReadFrom(TextArgument(0))) SetNumberResult(0);
   }
 
   void BrowseReadFrom() {
@@ -57,10 +56,13 @@ class CSysBlock final : public CEditorObject {
   }
 
   void FunctionIndex() {
-    if (IntegerArgument(0) == kOpenSelectedFile && HasSelection()) OpenSelectedFile(*ActiveWindow());
+    if (BlockFunction{IntegerArgument(0)} != BlockFunction::OpenSelectedFile) return;
+    if (HasSelection()) OpenSelectedFile(*ActiveWindow());
   }
 
-  bool CanCallIndex(int index) const override { return index == kOpenSelectedFile ? HasSelection() : HasTextWindow(); }
+  bool CanCallIndex(int index) const override {
+    return BlockFunction{index} == BlockFunction::OpenSelectedFile ? HasSelection() : HasTextWindow();
+  }
 };
 
 const BuiltIn kBlockMethods[] = {

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum class FileFunction { NewRoot = 1, RootFromFile, ActivateDocument, DeleteDocument, SaveAsText, OpenTextFile };
-
 SaveMode SaveModeOf(std::string_view keyword) {
   if (EqualsNoCase(keyword, "TextFileOnly")) return SaveMode::TextFilesOnly;
   if (EqualsNoCase(keyword, "DocumentOnly")) return SaveMode::DocumentOnly;

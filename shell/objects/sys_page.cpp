@@ -1,5 +1,4 @@
 // The system object Page.
-#include "document/files/document_io.h"
 #include "krel/core/file_name.h"
 #include "shell/dialogs/page_properties_dialog.h"
 #include "shell/files/add_root.h"
@@ -7,8 +6,6 @@
 #include "shell/print/printing_dialogs.h"
 
 namespace {
-
-enum class PageFunction { Delete = 1, Show, Rename };
 
 bool CanDissolve() { return ActiveWindow() && ActiveWindow()->page_ops().CanDissolvePage(); }
 bool HasParent() { return ActiveWindow() && ActiveWindow()->page().parent(); }
@@ -32,12 +29,28 @@ void DeletePage(CPage& page) {
   main.tool_bar().RefreshButtons();
 }
 
-void AddFilePage(CPage& parent, const CString& path) {
-  CRoot& root = parent.root();
-  const std::optional<int> index = root.CreateSubPage(parent.IndexInRoot(), {parent.end(), 0}, FileNameOf(path));
+// Saving empties a link page, so a new sub-page goes into the page behind it. Null when there is none.
+CPage* ParentForNewPage(CPage& page) {
+  CPage* parent = page.handle().IsLinkPage() ? page.handle().LinkTarget() : &page;
+  if (!parent) MessageBeep(MB_OK);
+  return parent;
+}
+
+void AddEmptyPage(CPage& parent) {
+  CTextWindow* window = parent.handle().GetTextWindow();
+  if (window) window->page_ops().CreateEmptyPage(parent.IndexInRoot(), parent.end());
+}
+
+void AddFilePage(CPage& parent) {
+  const std::optional<CString> path = ChooseTextFile(&MainWindow(), parent.document().folder());
+  CTextWindow* window = parent.handle().GetTextWindow();
+  if (!path || !window) return;
+  const auto index = window->page_ops().CreatePage(parent.IndexInRoot(), {parent.end(), 0}, FileNameOf(*path));
   if (!index) return;
-  CPage& page = root.page(*index);
-  page.SetLinkedFile(path);
+  CPage& page = parent.root().page(*index);
+  // Under the name of a macro, it would have the macro's text saved over the file.
+  if (page.calls_macro()) page.Rename(*path, RenameFile::No);
+  page.SetLinkedFile(*path);
   // An empty page that stayed bound to the file would empty it at the next save.
   if (!page.handle().LoadFile()) page.handle().DeleteQuietly();
 }
@@ -47,23 +60,19 @@ class CSysPage final : public CEditorObject {
   using CEditorObject::CEditorObject;
 
   void New() {
-    if (const CPage* parent = GetPageArgument(0)) {
-      parent->handle().GetTextWindow()->page_ops().CreateEmptyPage(parent->IndexInRoot(), parent->end());
-    } else {
-      SendTextCommand(kTextCommandCreatePage);
-    }
+    CPage* page = GetPageArgument(0);
+    if (!page) return SendToTextWindow<kTextCommandCreatePage>();
+    if (CPage* parent = ParentForNewPage(*page)) AddEmptyPage(*parent);
   }
 
   void Print() {
-    const CPage* page = GetPageArgument(0);
-    if (!page) page = MainWindow().ActivePage();
-    if (page) AskAndPrint(MainWindow(), MainWindow().print_settings(), PrintSubject::Page(*page));
+    if (const CPage* page = NamedOrActivePage()) {
+      AskAndPrint(MainWindow(), MainWindow().print_settings(), PrintSubject::Page(*page));
+    }
   }
 
   void Attributes() {
-    CPage* page = GetPageArgument(0);
-    if (!page) page = MainWindow().ActivePage();
-    if (page) CPagePropertiesDialog(&MainWindow(), *page).DoModal();
+    if (CPage* page = NamedOrActivePage()) CPagePropertiesDialog(&MainWindow(), *page).DoModal();
   }
 
   void Explode() {
@@ -79,10 +88,8 @@ class CSysPage final : public CEditorObject {
   }
 
   void AddFile() {
-    const CPage* parent = GetPageArgument(0);
-    if (!parent) return;
-    const auto path = ChooseTextFile(&MainWindow(), parent->document().folder());
-    if (CPage* page = GetPageArgument(0); page && path) AddFilePage(*page, *path);
+    CPage* page = GetPageArgument(0);
+    if (CPage* parent = page ? ParentForNewPage(*page) : nullptr) AddFilePage(*parent);
   }
 
   void FunctionIndex() {
@@ -102,6 +109,12 @@ class CSysPage final : public CEditorObject {
   }
 
   bool CanCallIndex(int /*index*/) const override { return HasTextWindow(); }
+
+ private:
+  CPage* NamedOrActivePage() const {
+    CPage* page = GetPageArgument(0);
+    return page ? page : MainWindow().ActivePage();
+  }
 };
 
 const BuiltIn kPageMethods[] = {

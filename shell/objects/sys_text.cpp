@@ -5,11 +5,11 @@
 #include "shell/color_set.h"
 #include "shell/dialogs/color_button.h"
 #include "shell/dialogs/find_dialog.h"
+#include "shell/dialogs/font_dialogs.h"
 #include "shell/dialogs/go_to_line_dialog.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/new_macro_dialog.h"
 #include "shell/dialogs/syntax_dialog.h"
-#include "shell/dialogs/text_font_dialog.h"
 #include "shell/dialogs/text_options_dialog.h"
 #include "shell/line_count_check.h"
 #include "shell/objects/editor_object.h"
@@ -17,8 +17,6 @@
 namespace {
 
 constexpr char kModule[] = "systext";
-
-enum class TextFunction { Options = 1, PageAtPoint, SyntaxOptions, ToggleInsertMode };
 
 bool CanCreateMacro() { return ActiveWindow() && !ActiveWindow()->document().header().object_document; }
 
@@ -30,10 +28,7 @@ void ChooseTextColor(std::string_view name) {
 
 void AskForLine(const CTextWindow& window) {
   static int last_line = 1;
-  std::optional<PagePlace> file;
-  // The dialog gives the focus back as it goes, which must not take it from the window of the line.
-  if (CGoToLineDialog dialog(&MainWindow(), window.page(), last_line); dialog.DoModal() == IDOK)
-    file = dialog.file_page();
+  const std::optional<PagePlace> file = CGoToLineDialog(&MainWindow(), window.page(), last_line).Run();
   CTextWindow* root_window = file ? window.document().root(file->root).handle().GetTextWindow() : nullptr;
   if (root_window) root_window->page_ops().GoToLine(file->page, last_line);
 }
@@ -91,8 +86,8 @@ class CSysText final : public CEditorObject {
   }
 
   void CreateMacro() {
-    if (CanCreateMacro() && !ActiveWindow()->caret().InTagName())
-      CNewMacroDialog(&MainWindow(), *ActiveWindow()).DoModal();
+    if (!CanCreateMacro() || ActiveWindow()->caret().InTagName()) return;
+    CNewMacroDialog(&MainWindow(), *ActiveWindow()).DoModal();
   }
 
   void ChooseFont() {

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr char kModule[] = "sysobj";
-constexpr int kOptionsFunction = 1;
 
 class CSysTree final : public CEditorObject {
  public:
@@ -23,7 +22,7 @@ class CSysTree final : public CEditorObject {
   }
 
   void FunctionIndex() {
-    if (IntegerArgument(0) == kOptionsFunction) CTreeOptionsDialog(&GetWindowArgument(1)).DoModal();
+    if (TreeFunction{IntegerArgument(0)} == TreeFunction::Options) CTreeOptionsDialog(&GetWindowArgument(1)).DoModal();
   }
 
  private:

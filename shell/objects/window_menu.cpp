@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "krel/windows/menu.h"
 #include "shell/commands.h"
 #include "shell/main_window.h"
 #include "views/text/document_windows.h"
@@ -29,7 +30,7 @@ void AppendWindowMenuItems(HMENU menu) {
   int index = 0;
   for (const CTextWindow* window : ListedWindows()) {
     const char* indent = window->GetWindowIndex() > 0 ? "   " : "";
-    const CString text = CString::Format("&%d %s%s", index + 1, indent, window->frame().GetText().c_str());
+    const CString text = CString::Format("&%d %s", index + 1, indent) + LiteralMenuText(window->frame().GetText());
     AppendMenuA(menu, MF_STRING | (window->IsActive() ? MF_CHECKED : 0), kCommandFirstWindow + index, text.c_str());
     ++index;
   }

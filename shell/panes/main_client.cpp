@@ -1,6 +1,7 @@
 #include "shell/panes/main_client.h"
 
 #include "shell/main_window.h"
+#include "views/text/text_window.h"
 
 bool CMainClient::Freeze() {
   if ((GetStyle() & WS_VISIBLE) == 0) return false;
@@ -10,6 +11,10 @@ bool CMainClient::Freeze() {
 
 void CMainClient::Thaw() {
   if ((GetStyle() & WS_VISIBLE) == 0) ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void CMainClient::ApplyTextOptions() {
+  for (int i = 0; i < ChildCount(); ++i) static_cast<CTextFrame&>(child(i)).text_window().ApplyOptions();
 }
 
 LRESULT CMainClient::OnMessage(const CWindowMessage& message) {

@@ -12,6 +12,9 @@ class CMainClient final : public CWtxClient {
   bool Freeze();
   void Thaw();
 
+  // To every text window.
+  void ApplyTextOptions();
+
  private:
   LRESULT OnMessage(const CWindowMessage& message) override;
 };

@@ -9,26 +9,27 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/app_dialog.h"
 #include "shell/dialogs/help_topic.h"
+#include "shell/dialogs/setting_control.h"
 #include "shell/print/printing_dialogs.h"
 
 namespace {
 
-// A control, and the name of its setting or, for a radio button, the value that it stands for.
-struct Field {
+// A radio button, and the value that it gives its setting.
+struct Choice {
   int id;
-  const char* name;
+  const char* value;
 };
 
-constexpr Field kTexts[] = {{IDC_PRINTING_HEADER, "Header"}, {IDC_PRINTING_FOOTER, "Footer"}};
-constexpr Field kMargins[] = {{IDC_PRINTING_LEFT, "LeftMargin"},
-                              {IDC_PRINTING_TOP, "TopMargin"},
-                              {IDC_PRINTING_RIGHT, "RightMargin"},
-                              {IDC_PRINTING_BOTTOM, "BottomMargin"}};
-constexpr Field kFlags[] = {{IDC_PRINTING_TREE, "PrintTree"}, {IDC_PRINTING_WORD_WRAP, "WordWrap"}};
+constexpr SettingControl kTexts[] = {{IDC_PRINTING_HEADER, "Header"}, {IDC_PRINTING_FOOTER, "Footer"}};
+constexpr SettingControl kMargins[] = {{IDC_PRINTING_LEFT, "LeftMargin"},
+                                       {IDC_PRINTING_TOP, "TopMargin"},
+                                       {IDC_PRINTING_RIGHT, "RightMargin"},
+                                       {IDC_PRINTING_BOTTOM, "BottomMargin"}};
+constexpr SettingControl kCheckBoxes[] = {{IDC_PRINTING_TREE, "PrintTree"}, {IDC_PRINTING_WORD_WRAP, "WordWrap"}};
 // In the order of PrintMode.
-constexpr Field kModes[] = {
+constexpr Choice kModes[] = {
     {IDC_PRINTING_COMPACT, "Compact"}, {IDC_PRINTING_MEDIUM, "Medium"}, {IDC_PRINTING_LARGE, "Large"}};
-constexpr Field kScopes[] = {{IDC_PRINTING_DOCUMENT, "All"}, {IDC_PRINTING_ROOT, "Member"}};
+constexpr Choice kScopes[] = {{IDC_PRINTING_DOCUMENT, "All"}, {IDC_PRINTING_ROOT, "Member"}};
 
 struct MarginUnit {
   int name;
@@ -54,7 +55,7 @@ class CConfigurePrintingDialog final : public CAppDialog {
     SetItemText(IDC_PRINTING_MARGINS, GetItemText(IDC_PRINTING_MARGINS) + CResString(unit_.name));
     for (const auto& [id, name] : kTexts) SetItemText(id, Language().Text("Print", name));
     for (const auto& [id, name] : kMargins) SetItemText(id, MarginText(Language().Number("Print", name)));
-    for (const auto& [id, name] : kFlags) CheckButton(id, Language().Flag("Print", name));
+    ShowCheckBoxes(*this, "Print", kCheckBoxes);
     for (const auto& [id, value] : kScopes) CheckButton(id, Language().ValueIs("Print", "Scope", value));
     CheckButton(kModes[static_cast<int>(PrintModeSetting())].id);
     return true;
@@ -81,14 +82,14 @@ class CConfigurePrintingDialog final : public CAppDialog {
   void Store() const {
     for (const auto& [id, name] : kTexts) Language().SetValue("Print", name, GetItemText(id));
     for (const auto& [id, name] : kMargins) Language().SetValue("Print", name, MarginOf(GetItemText(id)));
-    for (const auto& [id, name] : kFlags) Language().SetValue("Print", name, IsButtonChecked(id));
+    StoreCheckBoxes(*this, "Print", kCheckBoxes);
     Language().SetValue("Print", "Mode", CheckedValue(kModes, "Large"));
     Language().SetValue("Print", "Scope", CheckedValue(kScopes, "Block"));
   }
 
-  const char* CheckedValue(std::span<const Field> buttons, const char* when_none) const {
-    const auto checked = std::ranges::find_if(buttons, [this](Field button) { return IsButtonChecked(button.id); });
-    return checked == buttons.end() ? when_none : checked->name;
+  const char* CheckedValue(std::span<const Choice> buttons, const char* when_none) const {
+    const auto checked = std::ranges::find_if(buttons, [this](Choice button) { return IsButtonChecked(button.id); });
+    return checked == buttons.end() ? when_none : checked->value;
   }
 
   CString MarginText(float millimeters) const {

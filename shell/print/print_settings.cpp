@@ -1,7 +1,7 @@
 #include "shell/print/print_settings.h"
 
 #include "language/language.h"
-#include "views/fonts.h"
+#include "shell/dialogs/font_dialogs.h"
 
 bool CPrintSettings::EnsurePrinter() {
   if (!printer_) RunPrintDialog(nullptr, PD_RETURNDEFAULT);
@@ -18,11 +18,7 @@ void CPrintSettings::RunPrintDialog(const CWindow* owner, DWORD flags) {
 }
 
 void CPrintSettings::ChooseTextFont(CWindow& owner) {
-  if (!EnsurePrinter()) return;
-  const CTextFont font(Language().Text("Print", "Font"), CWindowDC());
-  CFontDialog dialog(&owner, &font, nullptr, CF_SCREENFONTS | CF_PRINTERFONTS | CF_FORCEFONTEXIST, printer_.get());
-  if (dialog.DoModal() != IDOK) return;
-  Language().SetValue("Print", "Font", DescribeFont(dialog.log_font(), dialog.point_size()));
+  if (EnsurePrinter()) CAppFontDialog(&owner, "Print", "Font", printer_.get()).DoModal();
 }
 
 PrintMode PrintModeSetting() {

@@ -111,6 +111,22 @@ TEST_F(Scripts, WorkOnThePageAtAPositionWhicheverIsShown) {
   EXPECT_EQ(folder_.Read("bound.txt"), "file");
 }
 
+TEST_F(Scripts, AddNoPageThatSavingWouldOverwriteWithAMacro) {
+  AddCommands({"Page.New 1", "Page.AddFile 0"});
+  folder_.Write("m.txt", "file");
+  Start(WriteDocument("a.qv", "@root Calls\n@page m.txt\n@root Macros\n@macro m.txt\n  macro\n"));
+
+  RunCommand(0);
+  Dialog("");
+  Type("Sub\n");
+  Type("typed");
+  RunCommand(1);
+  ChooseFile(folder_.Path("m.txt"));
+  Save();
+  EXPECT_THAT(ReadOutline("a.qv", 1), HasSubstr("{Sub:typed}"));
+  EXPECT_EQ(folder_.Read("m.txt"), "file");
+}
+
 TEST_F(Scripts, OpenASelectedNameBesideTheDocument) {
   folder_.Write("sub\\b.txt", "other");
   Start(WriteDocument("sub\\a.qv", "@root First\nb.txt\n"));
