@@ -42,6 +42,8 @@ make_template() (
     cat "$kTemplate/log" >&2
     exit 1
   }
+  # Desktop, Documents and the like are links to the home folder, which all copies of the template would share.
+  find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
   touch "$kTemplate/ready"
 )
 
