@@ -4,7 +4,7 @@
 #include "resources/editor/string_ids.h"
 #include "shell/commands.h"
 #include "shell/dialogs/message_box.h"
-#include "shell/dialogs/new_page_dialog.h"
+#include "shell/dialogs/outline/new_page_dialog.h"
 #include "shell/files/open_document.h"
 #include "shell/hosts/shell_hosts.h"
 #include "shell/main_window.h"

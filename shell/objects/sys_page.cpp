@@ -1,6 +1,6 @@
 // The system object Page.
 #include "krel/core/file_name.h"
-#include "shell/dialogs/page_properties_dialog.h"
+#include "shell/dialogs/outline/page_properties_dialog.h"
 #include "shell/files/add_root.h"
 #include "shell/objects/editor_object.h"
 #include "shell/print/printing_dialogs.h"

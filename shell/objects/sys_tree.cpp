@@ -1,6 +1,6 @@
 // The system object Tree.
 #include "krel/core/assertion.h"
-#include "shell/dialogs/tree_options_dialog.h"
+#include "shell/dialogs/settings/tree_options_dialog.h"
 #include "shell/objects/editor_object.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/app_dialog.h"
 #include "shell/dialogs/help_topic.h"
-#include "shell/dialogs/setting_control.h"
+#include "shell/dialogs/settings/setting_control.h"
 #include "shell/print/printing_dialogs.h"
 
 namespace {

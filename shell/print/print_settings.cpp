@@ -1,7 +1,7 @@
 #include "shell/print/print_settings.h"
 
 #include "language/language.h"
-#include "shell/dialogs/font_dialogs.h"
+#include "shell/dialogs/settings/font_dialogs.h"
 
 bool CPrintSettings::EnsurePrinter() {
   if (!printer_) RunPrintDialog(nullptr, PD_RETURNDEFAULT);

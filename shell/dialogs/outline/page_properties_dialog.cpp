@@ -1,4 +1,4 @@
-#include "shell/dialogs/page_properties_dialog.h"
+#include "shell/dialogs/outline/page_properties_dialog.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/dialogs/preferences_dialog.h"
+#include "shell/dialogs/settings/preferences_dialog.h"
 
 #include "resources/editor/dialogs/preferences_ids.h"
 #include "shell/commands.h"

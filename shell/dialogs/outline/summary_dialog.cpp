@@ -1,4 +1,4 @@
-#include "shell/dialogs/summary_dialog.h"
+#include "shell/dialogs/outline/summary_dialog.h"
 
 #include <ctime>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "shell/dialogs/font_dialogs.h"
+#include "shell/dialogs/settings/font_dialogs.h"
 
 #include "language/language.h"
 #include "views/fonts.h"

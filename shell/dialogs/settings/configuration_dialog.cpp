@@ -1,4 +1,4 @@
-#include "shell/dialogs/configuration_dialog.h"
+#include "shell/dialogs/settings/configuration_dialog.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/dialogs/change_shortcut_dialog.h"
+#include "shell/dialogs/settings/change_shortcut_dialog.h"
 
 #include "document/container/page_record.h"
 #include "resources/editor/dialogs/change_shortcut_ids.h"

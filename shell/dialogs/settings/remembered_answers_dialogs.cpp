@@ -1,4 +1,4 @@
-#include "shell/dialogs/remembered_answers_dialogs.h"
+#include "shell/dialogs/settings/remembered_answers_dialogs.h"
 
 #include <iterator>
 #include <ranges>

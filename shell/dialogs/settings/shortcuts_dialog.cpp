@@ -1,8 +1,8 @@
-#include "shell/dialogs/shortcuts_dialog.h"
+#include "shell/dialogs/settings/shortcuts_dialog.h"
 
 #include "language/module.h"
 #include "resources/editor/dialogs/shortcuts_ids.h"
-#include "shell/dialogs/change_shortcut_dialog.h"
+#include "shell/dialogs/settings/change_shortcut_dialog.h"
 #include "shell/main_window.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/dialogs/macros_dialog.h"
+#include "shell/dialogs/outline/macros_dialog.h"
 
 #include <algorithm>
 

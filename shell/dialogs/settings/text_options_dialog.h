@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/dialogs/app_dialog.h"
-#include "shell/dialogs/settings_snapshot.h"
+#include "shell/dialogs/settings/settings_snapshot.h"
 
 class CTextOptionsDialog final : public CAppDialog {
  public:

@@ -1,4 +1,4 @@
-#include "shell/dialogs/go_to_line_dialog.h"
+#include "shell/dialogs/search/go_to_line_dialog.h"
 
 #include "language/sys_object.h"
 #include "resources/editor/dialogs/go_to_line_ids.h"

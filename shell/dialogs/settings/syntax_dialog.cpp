@@ -1,4 +1,4 @@
-#include "shell/dialogs/syntax_dialog.h"
+#include "shell/dialogs/settings/syntax_dialog.h"
 
 #include <algorithm>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "language/string_literal.h"
 #include "resources/editor/dialogs/syntax_ids.h"
 #include "shell/color_set.h"
-#include "shell/dialogs/color_button.h"
+#include "shell/dialogs/settings/color_button.h"
 #include "shell/main_window.h"
 
 namespace {

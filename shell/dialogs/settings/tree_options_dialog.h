@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/dialogs/app_dialog.h"
-#include "shell/dialogs/settings_snapshot.h"
+#include "shell/dialogs/settings/settings_snapshot.h"
 
 class CTreeOptionsDialog final : public CAppDialog {
  public:

@@ -1,4 +1,4 @@
-#include "shell/dialogs/color_button.h"
+#include "shell/dialogs/settings/color_button.h"
 
 #include "krel/dialogs/common_dialogs.h"
 #include "language/language.h"

@@ -1,4 +1,4 @@
-#include "shell/dialogs/root_properties_dialog.h"
+#include "shell/dialogs/outline/root_properties_dialog.h"
 
 #include "document/files/paths.h"
 #include "krel/system/res_string.h"

@@ -1,4 +1,4 @@
-#include "shell/dialogs/document_options_dialog.h"
+#include "shell/dialogs/outline/document_options_dialog.h"
 
 #include "krel/core/file_name.h"
 #include "resources/editor/dialogs/document_options_ids.h"

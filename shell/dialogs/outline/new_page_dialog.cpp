@@ -1,9 +1,9 @@
-#include "shell/dialogs/new_page_dialog.h"
+#include "shell/dialogs/outline/new_page_dialog.h"
 
 #include "krel/core/file_name.h"
 #include "resources/editor/dialogs/new_page_ids.h"
 #include "shell/dialogs/help_topic.h"
-#include "shell/dialogs/page_properties_dialog.h"
+#include "shell/dialogs/outline/page_properties_dialog.h"
 #include "views/text/text_window.h"
 
 CNewPageDialog::CNewPageDialog(CWindow* owner, CTextWindow& window, int parent_page, TextRange range,

@@ -1,11 +1,11 @@
-#include "shell/dialogs/text_options_dialog.h"
+#include "shell/dialogs/settings/text_options_dialog.h"
 
 #include "resources/editor/dialogs/text_options_ids.h"
 #include "shell/color_set.h"
-#include "shell/dialogs/color_button.h"
-#include "shell/dialogs/font_dialogs.h"
-#include "shell/dialogs/setting_control.h"
-#include "shell/dialogs/syntax_dialog.h"
+#include "shell/dialogs/settings/color_button.h"
+#include "shell/dialogs/settings/font_dialogs.h"
+#include "shell/dialogs/settings/setting_control.h"
+#include "shell/dialogs/settings/syntax_dialog.h"
 #include "shell/main_window.h"
 
 namespace {

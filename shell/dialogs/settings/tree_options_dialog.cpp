@@ -1,9 +1,9 @@
-#include "shell/dialogs/tree_options_dialog.h"
+#include "shell/dialogs/settings/tree_options_dialog.h"
 
 #include "resources/editor/dialogs/tree_options_ids.h"
-#include "shell/dialogs/color_button.h"
-#include "shell/dialogs/font_dialogs.h"
-#include "shell/dialogs/setting_control.h"
+#include "shell/dialogs/settings/color_button.h"
+#include "shell/dialogs/settings/font_dialogs.h"
+#include "shell/dialogs/settings/setting_control.h"
 #include "shell/main_window.h"
 
 namespace {

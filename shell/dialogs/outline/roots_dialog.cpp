@@ -1,9 +1,9 @@
-#include "shell/dialogs/roots_dialog.h"
+#include "shell/dialogs/outline/roots_dialog.h"
 
 #include <algorithm>
 
 #include "resources/editor/dialogs/roots_ids.h"
-#include "shell/dialogs/root_properties_dialog.h"
+#include "shell/dialogs/outline/root_properties_dialog.h"
 #include "shell/files/add_root.h"
 #include "shell/main_window.h"
 #include "views/text/text_window.h"

@@ -1,4 +1,4 @@
-#include "shell/dialogs/web_browser_dialog.h"
+#include "shell/dialogs/settings/web_browser_dialog.h"
 
 #include "krel/windows/application.h"
 #include "language/language.h"

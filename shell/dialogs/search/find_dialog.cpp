@@ -1,4 +1,4 @@
-#include "shell/dialogs/find_dialog.h"
+#include "shell/dialogs/search/find_dialog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/dialogs/new_macro_dialog.h"
+#include "shell/dialogs/outline/new_macro_dialog.h"
 
 #include "document/macros/macro_names.h"
 #include "krel/system/res_string.h"
