@@ -45,7 +45,6 @@ class CScriptMenu {
   // Fills the top menu, or one of the popups, anew.
   void Rebuild(HMENU menu);
 
-  HMENU top_menu() const { return top_menu_; }
   bool empty() const { return entries_.empty(); }
   // The top menu, or one of the popups.
   bool Owns(HMENU menu) const { return menu == top_menu_ || FindPopup(menu); }
