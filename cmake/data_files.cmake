@@ -9,6 +9,9 @@ target_link_libraries(make_document PRIVATE document_source)
 add_executable(number_topics tools/number_topics/main.cpp)
 target_link_libraries(number_topics PRIVATE krel_core)
 
+# Under Wine, every tool that runs at the same time takes a desktop of its own.
+set_property(GLOBAL PROPERTY JOB_POOLS tools=2)
+
 # "base.qvo.txt" is the source of "base.qvo".
 file(GLOB_RECURSE document_sources CONFIGURE_DEPENDS resources/*.qv.txt resources/*.qvo.txt)
 file(GLOB_RECURSE document_includes CONFIGURE_DEPENDS resources/*.inc)
@@ -16,7 +19,8 @@ foreach(source IN LISTS document_sources)
   cmake_path(GET source STEM LAST_ONLY name)
   add_custom_command(OUTPUT ${APP_DIR}/${name}
     COMMAND make_document ${source} ${APP_DIR}/${name}
-    DEPENDS make_document ${source} ${document_includes})
+    DEPENDS make_document ${source} ${document_includes}
+    JOB_POOL tools)
   list(APPEND DATA_FILES ${APP_DIR}/${name})
 endforeach()
 
@@ -28,7 +32,8 @@ foreach(guide contents basic)
     COMMAND number_topics ${guide}.hlp ${APP_DIR}/${guide}.hlp
     COMMAND ${CMAKE_COMMAND} -E rm ${guide}.hlp ${guide}.cnt
     WORKING_DIRECTORY ${HELP_DIR}
-    DEPENDS number_topics ${sources})
+    DEPENDS number_topics ${sources}
+    JOB_POOL tools)
   list(APPEND DATA_FILES ${APP_DIR}/${guide}.hlp)
 endforeach()
 
