@@ -54,7 +54,14 @@ void CMainMenus::RunPendingScript() {
   if (MainMenuTable()) RunCommand(command);
 }
 
-void CMainMenus::OnInitMenu() { open_table_ = Table::Main; }
+bool CMainMenus::OnMessage(const CWindowMessage& message) {
+  if (message.message == WM_INITMENU) open_table_ = Table::Main;
+  if (message.message == WM_INITMENUPOPUP) OnInitMenuPopup(reinterpret_cast<HMENU>(message.wparam));
+  if (message.message == WM_SYSCOMMAND && message.wparam == kCommandShowMainMenu) {
+    Language().CallMethod("Application", "SetState", {"MainMenu", "Visible"});
+  }
+  return message.message == WM_MENUSELECT && OnMenuSelect(message);
+}
 
 void CMainMenus::OnInitMenuPopup(HMENU popup) {
   CScriptMenu* table = TableOwning(popup);

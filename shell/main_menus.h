@@ -25,15 +25,17 @@ class CMainMenus {
   void PostScript(std::string_view command);
   void RunPendingScript();
 
-  void OnInitMenu();
-  void OnInitMenuPopup(HMENU popup);
-  // True when the item has a help text, which is now shown.
-  bool OnMenuSelect(const CWindowMessage& message);
+  // Is offered the main window's messages. True when one needs no further handling.
+  bool OnMessage(const CWindowMessage& message);
   void OnItemChosen(int id);
 
  private:
   // Tables are named, not kept: they go with their object file.
   enum class Table { None, Main, Popup };
+
+  void OnInitMenuPopup(HMENU popup);
+  // True when the item has a help text, which is now shown.
+  bool OnMenuSelect(const CWindowMessage& message);
 
   CWindow& window_;
   HMENU bar_ = nullptr;

@@ -152,8 +152,9 @@ class CMainWindow final : public CWtxFrame {
   // Both are false for a command that is not theirs.
   bool RunDocumentCommand(int command, LPARAM argument);
   bool RunWindowCommand(int command, LPARAM argument);
+  void TakeNoteOf(const CWindowMessage& message);
+  void PassFocusOn();
   void OnTimer(int id);
-  void OnChildEvent(const CWindowMessage& message);
   void OnDropFiles(HDROP drop);
   void LayOut();
   void CheckLinkedFilesSoon();

@@ -39,8 +39,7 @@ void CMainWindow::ActivateDocument(int document, int root, int view, bool restor
 
 void CMainWindow::GoToPage(int document, PagePlace place) {
   const CDocument* target = documents_.Has(document) ? &documents_[document] : ActiveDocument();
-  if (!target || !target->HasPage(place)) return;
-  if (CTextWindow* window = target->root(place.root).handle().GetTextWindow()) window->page_ops().GoToPage(place.page);
+  if (target && target->HasPage(place)) ::GoToPage(target->page(place));
 }
 
 CString CMainWindow::NextNewName() { return CResString(IDS_NEW) + CString::Format("%d", new_name_counter_++); }

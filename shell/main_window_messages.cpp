@@ -1,4 +1,5 @@
 // The main window's messages other than commands, and the work that waits for a quiet moment.
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -11,77 +12,91 @@
 #include "shell/window_placement.h"
 #include "views/text/text_window.h"
 
+namespace {
+
+constexpr UINT kButtonPresses[] = {WM_LBUTTONDOWN,   WM_MBUTTONDOWN,   WM_RBUTTONDOWN,
+                                   WM_NCLBUTTONDOWN, WM_NCMBUTTONDOWN, WM_NCRBUTTONDOWN};
+
+bool IsButtonPress(UINT message) { return std::ranges::count(kButtonPresses, message) > 0; }
+
+// Whether the user has left the program, or pressed a button of the mouse anywhere in the main window but on the pane.
+bool TurnsAwayFrom(const CWindow& pane, const CWindowMessage& message) {
+  if (message.message == WM_ACTIVATEAPP) return message.wparam == FALSE;
+  if (message.message != WM_PARENTNOTIFY) return IsButtonPress(message.message);
+  const RECT place = pane.GetRectInParent();
+  return IsButtonPress(LOWORD(message.wparam)) && !PtInRect(&place, message.point());
+}
+
+}  // namespace
+
 LRESULT CMainWindow::OnMessage(const CWindowMessage& message) {
   if (!language_) return CWtxFrame::OnMessage(message);
-  const int number = static_cast<int>(message.wparam);
+  if (tree().popped_up() && TurnsAwayFrom(panes_->tree_pane(), message)) tree().CancelPopUp();
+  if (menus_.OnMessage(message)) return 0;
   switch (message.message) {
     case WM_KEYDOWN:
-      return keys_.OnKeyDown(LOBYTE(number));
+      return keys_.OnKeyDown(LOBYTE(message.wparam));
     case WM_KEYUP:
-      keys_.SetDown(number, false);
+      keys_.SetDown(LOBYTE(message.wparam), false);
       return 0;
-    case WM_SETFOCUS:
-      PostCommand(kCommandClearKeys);
-      if (CTextWindow* window = ActiveTextWindow()) window->frame().ActivateAndRestore(Restore::No);
-      break;
-    case WM_ACTIVATEAPP:
-      if (number != 0) CheckLinkedFilesSoon();
-      if (number == 0) tree().CancelPopUp();
-      break;
-    case WM_PARENTNOTIFY:
-      OnChildEvent(message);
-      break;
-    case WM_LBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-      tree().CancelPopUp();
-      break;
-    case WM_NCACTIVATE:
-      frame_active_ = number != 0;
-      break;
-    case WM_ENABLE:
-      // The dialog that has just ended may have taken the message that WhenIdle posted.
-      if (!waiting_work_.empty()) PostMessage(WM_NULL);
-      break;
     case WM_GETMINMAXINFO:
       CWtxFrame::OnMessage(message);
       AdjustMaximizedPlace(message.record<MINMAXINFO>());
       return 0;
-    case WM_NCMOUSEMOVE:
-      status_bar().pane(Pane::Message).SetText({});
-      break;
-    case WM_SYSCOMMAND:
-      if (number == kCommandShowMainMenu) Language().CallMethod("Application", "SetState", {"MainMenu", "Visible"});
-      break;
-    case WM_INITMENU:
-      menus_.OnInitMenu();
-      break;
-    case WM_INITMENUPOPUP:
-      menus_.OnInitMenuPopup(reinterpret_cast<HMENU>(message.wparam));
-      break;
-    case WM_MENUSELECT:
-      if (menus_.OnMenuSelect(message)) return 0;
-      break;
-    case WM_TIMER:
-      OnTimer(number);
-      break;
     case WM_DROPFILES:
       OnDropFiles(reinterpret_cast<HDROP>(message.wparam));
       return 0;
     case kMessageHandOver:
       return OnHandOver(static_cast<ATOM>(message.lparam));
+    case WM_QUERYENDSESSION:
+      // Only this answer can hold Windows up, when the user cancels or a save fails.
+      SendMessage(WM_CLOSE);
+      return !IsWindow(message.window);
+    case WM_ENDSESSION:
+      return 0;  // the user has been asked
+    default:
+      TakeNoteOf(message);
+      return CWtxFrame::OnMessage(message);
+  }
+}
+
+// The messages that also get their default handling.
+void CMainWindow::TakeNoteOf(const CWindowMessage& message) {
+  switch (message.message) {
+    case WM_SETFOCUS:
+      PostCommand(kCommandClearKeys);
+      PassFocusOn();
+      break;
+    case WM_ACTIVATEAPP:
+      if (message.wparam != FALSE) CheckLinkedFilesSoon();
+      break;
+    case WM_NCACTIVATE:
+      frame_active_ = message.wparam != FALSE;
+      break;
+    case WM_ENABLE:
+      // The dialog that has just ended may have taken the message that WhenIdle posted.
+      if (!waiting_work_.empty()) PostMessage(WM_NULL);
+      break;
+    case WM_NCMOUSEMOVE:
+      status_bar().pane(Pane::Message).SetText({});
+      break;
+    case WM_TIMER:
+      OnTimer(static_cast<int>(message.wparam));
+      break;
     default:
       break;
   }
-  return CWtxFrame::OnMessage(message);
 }
 
 LRESULT CMainWindow::OnSize(const CWindowMessage& /*message*/) {
   LayOut();
+  // The focus may have come while the window was still minimised, and so could go no further.
+  if (HasFocus() && !IsIconic()) PassFocusOn();
   return 0;
+}
+
+void CMainWindow::PassFocusOn() {
+  if (CTextWindow* window = ActiveTextWindow()) window->frame().ActivateAndRestore(Restore::No);
 }
 
 void CMainWindow::LayOut() {
@@ -89,14 +104,6 @@ void CMainWindow::LayOut() {
   const RECT client = GetClientRect();
   panes_->LayOut(work_area(), {client.right, client.bottom});
   if (tree().popped_up()) tree().FitPopUp();
-}
-
-// A click beside the popped-up tree closes it.
-void CMainWindow::OnChildEvent(const CWindowMessage& message) {
-  const UINT event = LOWORD(message.wparam);
-  if (event != WM_LBUTTONDOWN && event != WM_MBUTTONDOWN && event != WM_RBUTTONDOWN) return;
-  const RECT pane = panes_->tree_pane().GetRectInParent();
-  if (!PtInRect(&pane, message.point())) tree().CancelPopUp();
 }
 
 void CMainWindow::OnTimer(int id) {

@@ -1,5 +1,7 @@
 #include "views/views_host.h"
 
+#include "language/value.h"
+
 namespace {
 
 CViewsHost* g_host = nullptr;
@@ -9,3 +11,7 @@ CViewsHost* g_host = nullptr;
 void SetViewsHost(CViewsHost* host) { g_host = host; }
 
 CViewsHost& views_host() { return *g_host; }
+
+int CViewsHost::IntegerSetting(std::string_view object, std::string_view member) {
+  return TruncateToInt(NumberSetting(object, member));
+}

@@ -34,6 +34,8 @@ class CViewsHost {
   virtual float NumberSetting(std::string_view object, std::string_view member) = 0;
   virtual CString TextSetting(std::string_view object, std::string_view member) = 0;
   virtual void SetTextSetting(std::string_view object, std::string_view member, std::string_view text) = 0;
+  int IntegerSetting(std::string_view object, std::string_view member);
+  bool IsOn(std::string_view object, std::string_view member) { return NumberSetting(object, member) != 0; }
   // Runs a script method, if there is one; the arguments are in the order in which the script sees them. A script can
   // do anything, even close the calling window.
   virtual void CallScript(std::string_view object, std::string_view method, std::initializer_list<int> arguments) = 0;
@@ -55,7 +57,7 @@ class CViewsHost {
   virtual void RefreshToolBar() = 0;
   // Page titles have changed.
   virtual void RepaintTree() = 0;
-  // The focus has left the text windows, so keys that are down now will be released unseen.
+  // The focus has left the text windows or the tree, so keys that are down now will be released unseen.
   virtual void ForgetPressedKeys() = 0;
 
   // Runs the dialog that makes a page of that range of `page`, through the window's CPageOps::CreatePage. True for OK.

@@ -128,11 +128,14 @@ void CWtxClient::Tile(Axes stacked_along) {
   } else {
     step.y = place.bottom /= std::ssize(tiles);
   }
+  CWtxChild* const was_active = active_;
   for (CWtxChild* tile : tiles) {
     if (tile->IsZoomed()) tile->SendMessage(WM_SYSCOMMAND, SC_RESTORE);
     tile->SetBounds(CBounds::Of(place));
     OffsetRect(&place, step.x, step.y);
   }
+  // Restoring a window may have activated it.
+  if (was_active && was_active != active_) was_active->Activate(true);
 }
 
 CWtxFrame::CWtxFrame(std::string_view title) : CWindow(nullptr, title) {}

@@ -115,19 +115,17 @@ bool IsFreeFor(const CDocument& document, const CString& path) {
   return false;
 }
 
-std::optional<CString> ChooseName(const CDocument& document, std::string_view folder, std::string_view extension,
-                                  std::string_view proposal) {
-  CAppFileDialog dialog(Owner(), folder, Language().Text("File", "FileTypes"), extension, proposal);
-  if (!dialog.RunSaveAs()) return std::nullopt;
-  const CString path = CanonicalPath(dialog.GetFileName());
-  return IsFreeFor(document, path) ? std::optional(path) : std::nullopt;
-}
+CString FileTypes() { return Language().Text("File", "FileTypes"); }
 
 // The user may also choose the name of a container.
 std::optional<CString> ChooseTextFileName(const CDocument& document) {
   const CRoot& root = document.root(0);
   const CString folder = root.marked_new ? Language().Text("File", "PathForOpenFile") : document.folder();
-  return ChooseName(document, folder, {}, root.page(0).linked_file.empty() ? root.name() : root.page(0).linked_file);
+  const CString& proposal = root.page(0).linked_file.empty() ? root.name() : root.page(0).linked_file;
+  CAppFileDialog dialog(Owner(), folder, FileTypes(), {}, proposal);
+  if (!dialog.RunSaveAs()) return std::nullopt;
+  const CString path = CanonicalPath(dialog.GetFileName());
+  return IsFreeFor(document, path) ? std::optional(path) : std::nullopt;
 }
 
 CString ProposedContainerName(const CDocument& document) {
@@ -138,13 +136,14 @@ CString ProposedContainerName(const CDocument& document) {
 
 std::optional<CString> ChooseContainerName(const CDocument& document) {
   const char* extension = document.header().object_document ? "QVO" : "QV";
-  const auto chosen = ChooseName(document, document.folder(), extension, ProposedContainerName(document));
-  if (!chosen || IsContainerName(*chosen)) return chosen;
+  CAppFileDialog dialog(Owner(), document.folder(), FileTypes(), extension, ProposedContainerName(document));
+  if (!dialog.RunSaveFile()) return std::nullopt;
+  const CString chosen = CanonicalPath(dialog.GetFileName());
+  const CString path = IsContainerName(chosen) ? chosen : WithoutFileExtension(chosen) + '.' + extension;
+  if (!IsFreeFor(document, path)) return std::nullopt;
+  if (path == chosen || !FileExists(path)) return path;
 
   // The dialog has not seen this name, and so has not asked.
-  const CString path = WithoutFileExtension(*chosen) + '.' + extension;
-  if (!IsFreeFor(document, path)) return std::nullopt;
-  if (!FileExists(path)) return path;
   const Answer answer = CMessageBox(Owner()).AskYesNo(CResString(IDS_ASK_REPLACE_FILE).Substitute(path));
   return answer == Answer::Yes ? std::optional(path) : std::nullopt;
 }

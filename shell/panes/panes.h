@@ -30,7 +30,6 @@ class CPanes {
   CToolBar& tool_bar() { return tool_bar_; }
   CStatusBar& status_bar() { return status_bar_; }
   CTreePane& tree_pane() { return tree_pane_; }
-  CTreeSplitter& splitter() { return splitter_; }
   CDocumentTabs& tabs() { return tabs_; }
 
   // The tree pane together with its splitter. Posts kCommandLayOut.

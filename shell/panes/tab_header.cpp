@@ -17,14 +17,11 @@ CTabHeader::CTabHeader(CWindow& parent)
   creation().style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 }
 
-void CTabHeader::InsertTab(int index, std::string_view text) {
-  if (!tabs_.Insert(index, text)) return;
-  OnInserted(index);
-}
-
 int CTabHeader::AppendTab(std::string_view text) {
   const int index = tabs_.AddSorted(text);
-  OnInserted(index);
+  if (index <= selected_) ++selected_;
+  if (tabs_.Count() == 1) Select(0);
+  Invalidate();
   return index;
 }
 
@@ -84,12 +81,6 @@ void CTabHeader::OnPaint(CDC& dc) {
     dc.DrawText(tabs_.GetString(index), label, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     left = right;
   }
-}
-
-void CTabHeader::OnInserted(int index) {
-  if (index <= selected_) ++selected_;
-  if (tabs_.Count() == 1) Select(0);
-  Invalidate();
 }
 
 // Always with room for the bold text, so that the tabs stay where they are when another one is selected.

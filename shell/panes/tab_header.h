@@ -13,9 +13,7 @@ class CTabHeader : public CPaneWindow {
 
   explicit CTabHeader(CWindow& parent);
 
-  // The first tab of an empty row becomes the selected one.
-  void InsertTab(int index, std::string_view text);
-  // Inserts in the order of the texts, and returns the index.
+  // Inserts in the order of the texts, and returns the index. The first tab of an empty row becomes the selected one.
   int AppendTab(std::string_view text);
   void Clear();
   void Select(int index);
@@ -38,7 +36,6 @@ class CTabHeader : public CPaneWindow {
   void OnPaint(CDC& dc) override;
 
  private:
-  void OnInserted(int index);
   SIZE TabSize(CDC& dc, int index) const;
 
   CTextFont font_;

@@ -67,6 +67,14 @@ class Drags : public CTreeTest {
     return effect.value_or(DROPEFFECT_NONE);
   }
 
+  // Makes these files, each with its name for its text, and lists them as a file browser does.
+  CString FileList(std::initializer_list<const char*> names) const {
+    const DROPFILES header = {.pFiles = sizeof(DROPFILES), .pt = {}, .fNC = FALSE, .fWide = FALSE};
+    CString list(std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
+    for (const char* name : names) list += folder_.Write(name, name) + '\0';
+    return list;
+  }
+
   void PickUp(POINT title) {
     MoveMouse(title);
     ButtonDown();
@@ -174,13 +182,24 @@ TEST_F(Drags, AfterACancelledOneTypingGoesWhereTheCaretShows) {
 
 TEST_F(Drags, FilesFromAnotherProgramOpenFromTheLastToTheFirst) {
   Open(kDocument);
-  const DROPFILES header = {.pFiles = sizeof(DROPFILES), .pt = {}, .fNC = FALSE, .fWide = FALSE};
-  CString list(std::string_view(reinterpret_cast<const char*>(&header), sizeof header));
-  for (const char* name : {"one.txt", "two.txt"}) list += folder_.Write(name, name) + '\0';
-
+  const CString list = FileList({"one.txt", "two.txt"});
   EXPECT_EQ(DragFromOutside(CClipFormat(CF_HDROP), list, Cell(3, 3)), DWORD{DROPEFFECT_LINK});
   EXPECT_EQ(CopyAll(), "one.txt");
   Menu("&File:&Close");
+  Menu("&File:&Close");
+  EXPECT_EQ(CopyAll(), "two.txt");
+}
+
+// Wine makes this message only of a drag from outside Wine, so the test puts the list into the editor's memory itself.
+TEST_F(Drags, FilesOpenAlsoWhenTheyAreDroppedOnTheEmptyMainWindow) {
+  Start();
+  EXPECT_TRUE(GetWindowLongA(MainWindow(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+  const CString list = FileList({"one.txt", "two.txt"});
+  void* block = VirtualAllocEx(process(), nullptr, list.GetLength() + 1, MEM_COMMIT, PAGE_READWRITE);
+  ASSERT_TRUE(WriteProcessMemory(process(), block, list.c_str(), list.GetLength(), nullptr));
+  PostMessageA(MainWindow(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+  Settle();
+  EXPECT_EQ(CopyAll(), "one.txt");
   Menu("&File:&Close");
   EXPECT_EQ(CopyAll(), "two.txt");
 }

@@ -1,4 +1,6 @@
 // Opening and saving, judged by what is on the disk afterwards.
+#include <future>
+
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
 #include "tests/e2e/editor.h"
@@ -153,6 +155,21 @@ TEST_F(Saving, AFailedSaveStopsTheEditorFromClosing) {
   box.Click("Retry");
   EXPECT_EQ(folder_.Read("a.txt"), "new old");
   Quit();
+}
+
+TEST_F(Saving, WindowsDoesNotShutDownOverUnsavedText) {
+  Start(folder_.Write("a.txt", "b"));
+  Type("a");
+  const auto shut_down = [this](std::string_view button) {
+    auto agreed = std::async(std::launch::async, SendMessageA, MainWindow(), WM_QUERYENDSESSION, 0, 0);
+    Dialog("Confirmation").Click(button);
+    return agreed.get() != FALSE;
+  };
+  EXPECT_FALSE(shut_down("Cancel"));
+  SendMessageA(MainWindow(), WM_ENDSESSION, FALSE, 0);
+  EXPECT_TRUE(shut_down("Yes"));
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("a.txt"), "ab");
 }
 
 TEST_F(Saving, AFailedOrCancelledSaveAsKeepsTheOldNameAndLinks) {

@@ -51,6 +51,11 @@ void InvalidateWindows(const CDocument& document) {
   for (bool more = list.First(); more; more = list.Next()) list.current().InvalidateAll();
 }
 
+CTextWindow* GoToPage(const CPage& page) {
+  CTextWindow* main_view = page.handle().GetRootTextWindow();
+  return main_view ? &main_view->page_ops().GoToPage(page.IndexInRoot()) : nullptr;
+}
+
 void DiscardWindows(const CRoot& root) {
   ForEachWindow(root, [](CTextWindow& window) { window.frame().Discard(); });
 }

@@ -27,6 +27,9 @@ void HideWindows(const CDocument& document);
 // For a change that shows in the text without being one of it: the colours of its language or of its tags.
 void InvalidateWindows(const CDocument& document);
 
+// CPageOps::GoToPage for a page of any root. Null when that root has no window.
+CTextWindow* GoToPage(const CPage& page);
+
 // Destroys the frames of a root or document that is about to go.
 void DiscardWindows(const CRoot& root);
 void DiscardWindows(const CDocument& document);

@@ -33,8 +33,6 @@ class CPageOps {
 
   // Makes a sub-page of a range of the parent's text. Nothing, after telling the user, when the root is full.
   std::optional<int> CreatePage(int parent, TextRange range, std::string_view title);
-  // The page that CreatePage made last, as long as no other page has come or gone.
-  int last_page() const { return last_page_; }
   // Takes that back: the text is its parent's again.
   void DeleteLastCreatedPage();
   // Has the user name a page that is made of a range of the parent's text. Null when none was made.
@@ -56,5 +54,5 @@ class CPageOps {
   bool MarkIfChanged(int page, bool changed);
 
   CTextWindow& window_;
-  int last_page_ = kNoPage;
+  int last_page_ = kNoPage;  // that CreatePage made; holds as long as no other page has come or gone
 };

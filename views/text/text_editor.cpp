@@ -11,13 +11,14 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kLongestIndentation = 250;
 
-bool IsOn(std::string_view setting) { return views_host().NumberSetting("Text", setting) != 0; }
+// The last one is what Windows makes of Ctrl+Backspace.
+bool IsControlCharacter(char character) { return static_cast<unsigned char>(character) < ' ' || character == '\x7F'; }
 
 }  // namespace
 
 void CTextEditor::Type(char character) {
   window_.ScrollToCaret();
-  if (static_cast<unsigned char>(character) < ' ' || !RemoveSelection()) return;
+  if (IsControlCharacter(character) || !RemoveSelection()) return;
   if (window_.caret().InTagName()) {
     EditTagName(0, 0, {&character, 1});
   } else {
@@ -72,7 +73,7 @@ void CTextEditor::Enter() {
   if (window_.caret().InTagName()) {
     window_.page_ops().GoToPage(window_.caret().tag_page);
   } else if (FillVirtualSpace()) {
-    Insert(kLineEnd + (IsOn("AutoIndent") ? Indentation() : CString()));
+    Insert(kLineEnd + (views_host().IsOn("Text", "AutoIndent") ? Indentation() : CString()));
   }
 }
 
@@ -80,7 +81,7 @@ void CTextEditor::Tab() {
   window_.ScrollToCaret();
   if (window_.caret().InTagName()) return;
   const int width = TabWidth(window_.caret().cell.column, window_.options().tab_size);
-  Insert(IsOn("RealTab") ? CString("\t") : CString(width, ' '));
+  Insert(views_host().IsOn("Text", "RealTab") ? CString("\t") : CString(width, ' '));
 }
 
 void CTextEditor::DeleteLine() {

@@ -80,6 +80,6 @@ void CTextEditor::CreatePageOfSelection(std::string_view name) {
   window_.selection().Collapse();
   FinishAt(range.start);
 
-  bool indented = views_host().NumberSetting("Page", "NewPageLeftAlign") != 0;
+  bool indented = views_host().IsOn("Page", "NewPageLeftAlign");
   while (indented) indented = page_ops.UnindentBlock(page->IndexInRoot(), page->range());
 }

@@ -232,6 +232,8 @@ LRESULT CTextFrame::OnSize(const CWindowMessage& message) {
   if (IsComplete()) {
     SavePlacement();
     if (!IsIconic()) text_window_->SetBounds(CBounds::Of(GetClientRect()));
+    // Nothing is to be typed into a text that cannot be seen.
+    if (IsIconic() && text_window_->HasFocus()) client().SetFocus();
   }
   return CWtxChild::OnSize(message);
 }

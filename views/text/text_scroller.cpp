@@ -8,9 +8,9 @@ CTextScroller::CTextScroller(CTextWindow& window) : CScroller(window, 1, 1, 0, 0
 }
 
 void CTextScroller::ApplyOptions() {
-  const auto is_on = [](std::string_view member) { return views_host().NumberSetting("Text", member) != 0; };
-  set_smooth(is_on("UseVideoCard"));
-  set_bars_enabled(is_on("XScrollBar"), is_on("YScrollBar"));
+  CViewsHost& host = views_host();
+  set_smooth(host.IsOn("Text", "UseVideoCard"));
+  set_bars_enabled(host.IsOn("Text", "XScrollBar"), host.IsOn("Text", "YScrollBar"));
   SetUnits(window_.cell_size().cx, window_.cell_size().cy);
   OnSize();
   SetBarPositions(position_x(), position_y(), true);

@@ -2,7 +2,6 @@
 #include <limits>
 
 #include "krel/windows/system.h"
-#include "language/value.h"
 #include "views/text/text_frame.h"
 #include "views/text/text_scroller.h"
 #include "views/text/text_window.h"
@@ -18,7 +17,7 @@ constexpr int kReachableColumns = 496;
 // longer step, so that not every key has to scroll.
 int StepToShow(int place, int visible, std::string_view setting) {
   if (place >= 0 && place < visible) return 0;
-  const int extra = std::clamp(TruncateToInt(views_host().NumberSetting("Text", setting)), 1, visible) - 1;
+  const int extra = std::clamp(views_host().IntegerSetting("Text", setting), 1, visible) - 1;
   return place < 0 ? place - extra : place - (visible - 1) + extra;
 }
 

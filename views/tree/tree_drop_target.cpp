@@ -2,26 +2,23 @@
 
 #include "document/document_host.h"
 #include "document/page_id.h"
+#include "views/text/document_windows.h"
 #include "views/text/text_window.h"
 #include "views/tree/tree_window.h"
 #include "views/views_host.h"
 
 namespace {
 
-CTextWindow& ShowPage(const CPage& page) {
-  return page.handle().GetRootTextWindow()->page_ops().GoToPage(page.IndexInRoot());
-}
-
 bool DropPage(CPage& dragged, CPage& target, Transfer transfer) {
   // The root that loses the page shows where it was.
-  if (transfer == Transfer::Move && &dragged.root() != &target.root()) ShowPage(*dragged.parent());
+  if (transfer == Transfer::Move && &dragged.root() != &target.root()) GoToPage(*dragged.parent());
   // The target is shown beforehand, so that its caret stays on its text.
-  CTextWindow& window = ShowPage(target);
-  const bool caret_at_start = window.caret().offset == target.start();
+  CTextWindow* window = GoToPage(target);
+  const bool caret_at_start = window && window->caret().offset == target.start();
   if (!target.document().TransferPage(dragged.place(), target.place(), transfer)) return false;
   // A frame that has closed with the page has activated some other.
-  ShowPage(target);
-  if (caret_at_start) window.MoveCaretToOffset(target.root().page(target.IndexInRoot() + 1).end());
+  GoToPage(target);
+  if (caret_at_start) window->MoveCaretToOffset(target.root().page(target.IndexInRoot() + 1).end());
   return true;
 }
 

@@ -3,11 +3,8 @@
 
 #include <string_view>
 
-#include "language/value.h"
 #include "views/views_host.h"
 
 constexpr char kTreeObject[] = "Tree";
 
-inline int TreeSetting(std::string_view member) {
-  return TruncateToInt(views_host().NumberSetting(kTreeObject, member));
-}
+inline int TreeSetting(std::string_view member) { return views_host().IntegerSetting(kTreeObject, member); }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "views/text/text_window.h"
+#include "views/text/document_windows.h"
 #include "views/tree/tree_drop_target.h"
 #include "views/tree/tree_frame.h"
 #include "views/tree/tree_painter.h"
@@ -213,6 +213,5 @@ void CTreeWindow::RevealSelection() {
 void CTreeWindow::OpenPage(PagePlace place) {
   if (!document_ || !document_->HasPage(place)) return;
   PopDown();
-  if (CTextWindow* window = document_->root(place.root).handle().GetTextWindow())
-    window->page_ops().GoToPage(place.page);
+  GoToPage(document_->page(place));
 }

@@ -97,6 +97,10 @@ LRESULT CTreeWindow::OnMessage(const CWindowMessage& message) {
     case WM_KEYUP:
       host_.NoteKey(static_cast<int>(message.wparam), false);
       break;
+    case WM_KILLFOCUS:
+      // Enter is still down when its page opens, and would stand in for the first letter typed there.
+      views_host().ForgetPressedKeys();
+      break;
     case WM_LBUTTONDBLCLK:
       return OnLButtonDown(message);
     case WM_RBUTTONDOWN:

@@ -22,8 +22,9 @@ void GiveFocusBack(const CWindow& borrower, HWND lender) {
 // True when one of them was collapsed.
 bool UnfoldAncestors(const CPage& page) {
   bool unfolded = false;
-  for (CPage* above = page.parent(); above; above = above->parent())
+  for (CPage* above = page.parent(); above; above = above->parent()) {
     unfolded |= std::exchange(above->fold_state, 0) != 0;
+  }
   return unfolded;
 }
 

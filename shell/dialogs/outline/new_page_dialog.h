@@ -1,5 +1,5 @@
-// "Create a new page": names the page that a range of text, or the place of the caret, is to become. After OK the page
-// is the last_page() of the window's CPageOps.
+// "Create a new page": names the page that a range of text, or the place of the caret, is to become. The window's
+// CPageOps makes the page, and remembers it.
 #pragma once
 
 #include <string_view>
