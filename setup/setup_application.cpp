@@ -95,9 +95,9 @@ bool CSetupApplication::ChooseObjectFiles() {
 
 CString CSetupApplication::ProposedFolder() const {
   if (!surroundings_.from_medium) return module_folder();
+  if (CString last = ReadInformation("Installation_directory").value_or(""); !last.empty()) return last;
   const CString windows = GetWindowsDirectory();
-  const CString standard = CString(windows.view().substr(0, RootLength(windows))) + "Program Files\\Quillvane";
-  return ReadInformation("Installation_directory").value_or(standard);
+  return CString(windows.view().substr(0, RootLength(windows))) + "Program Files\\Quillvane";
 }
 
 // Asks until the folder exists or can be made.

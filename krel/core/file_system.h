@@ -65,7 +65,7 @@ FileStream OpenFileStream(std::string_view path, FileMode mode);
 // Returns once everything written to the stream is on the disk.
 [[nodiscard]] bool FlushToDisk(std::FILE* stream);
 
-// The file that a symbolic link leads to; any other path as it is.
+// A path of the file itself, where `path` may name a symbolic link to it. Only for system calls: its form may be odd.
 CString FollowLinks(std::string_view path);
 
 // Renames `source` to `target` in one step. A file that is replaced hands its attributes and permissions on to the new

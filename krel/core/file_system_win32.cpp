@@ -73,7 +73,11 @@ uint32_t ToTimeStamp(const FILETIME& time) {
 
 std::optional<FileInfo> GetFileInfo(std::string_view path) {
   WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExA(FollowLinks(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+  const auto ask = [&data](const CString& name) {
+    return GetFileAttributesExA(name.c_str(), GetFileExInfoStandard, &data);
+  };
+  if (!ask(path)) return std::nullopt;
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && !ask(FollowLinks(path))) return std::nullopt;
   return ToFileInfo(FileNameOf(path), data);
 }
 
@@ -121,17 +125,14 @@ bool FlushToDisk(std::FILE* stream) {
   return std::fflush(stream) == 0 && !std::ferror(stream) && _commit(_fileno(stream)) == 0;
 }
 
+// Every file is asked: under Wine, no attribute tells a link from the file that it leads to.
 CString FollowLinks(std::string_view path) {
-  CString result = path;
-  const DWORD attributes = GetFileAttributesA(result.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return result;
-
-  WithFileHandle(result, 0, [&](HANDLE file) {
-    const CString target =
-        QueryPathText([file](char* text, DWORD size) { return GetFinalPathNameByHandleA(file, text, size, 0); });
-    if (!target.empty()) result = target;
+  CString target;
+  WithFileHandle(path, 0, [&target](HANDLE file) {
+    target = QueryPathText([file](char* text, DWORD size) { return GetFinalPathNameByHandleA(file, text, size, 0); });
   });
-  return result;
+  // Not every file system answers, and not every answer can be spelled in the code page.
+  return GetFileAttributesA(target.c_str()) == INVALID_FILE_ATTRIBUTES ? CString(path) : target;
 }
 
 bool MoveFileOver(std::string_view source, std::string_view target) {

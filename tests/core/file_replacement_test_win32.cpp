@@ -2,7 +2,22 @@
 
 #include "krel/core/file_replacement.h"
 #include "krel/win32.h"
+#include "tests/support/desktop.h"
 #include "tests/support/scratch_folder.h"
+
+namespace {
+
+// Wine gives no handle for such a process: wait for its effect.
+void StartOnHost(const CScratchFolder& folder, std::string_view command) {
+  CString line = "sh -c \"" + CString(command) + '"';
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  EXPECT_TRUE(CreateProcessA("Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.path().c_str(),
+                             &startup, &process));
+}
+
+}  // namespace
 
 TEST(FileReplacement, KeepsTheHiddenAttribute) {
   const CScratchFolder folder;
@@ -23,4 +38,19 @@ TEST(FileReplacement, FailsWhileTheTargetIsOpen) {
   EXPECT_FALSE(WriteWholeFile(path, "new"));
   EXPECT_EQ(folder.Read("a.c"), "old");
   EXPECT_THAT(folder.Names(), testing::ElementsAre("a.c"));
+}
+
+TEST(FileReplacement, WritesThroughALinkOfTheHost) {
+  const CScratchFolder folder;
+  const CString link = folder.Path("link.c");
+  folder.Write("real.c", "old");
+  // Wine can neither make nor delete a symbolic link.
+  StartOnHost(folder, "ln -s real.c link.c");
+  ASSERT_TRUE(WaitUntil([&] { return FileExists(link); }));
+
+  EXPECT_TRUE(WriteWholeFile(link, "new"));
+  EXPECT_EQ(folder.Read("real.c"), "new");
+
+  StartOnHost(folder, "rm link.c");
+  EXPECT_TRUE(WaitUntil([&] { return !FileExists(link); }));
 }
