@@ -101,8 +101,9 @@ TEST_F(TextEditing, ALineTooLongToShowIsStillEditedInOrder) {
 }
 
 TEST_F(TextEditing, OnlyAnEditMarksThePage) {
-  Open("ab  \r\ncd");
+  CTextWindow& window = Open("ab  \r\ncd");
   Keys("[Back][End][Down][Right][Right][^Right][^C][^X][^Home]");
+  window.SendMessage(WM_CHAR, 0x7F);  // Ctrl+Backspace on Windows
   EXPECT_EQ(ModifiedPages(), "");
   Keys("x");
   EXPECT_EQ(ModifiedPages(), "root ");
