@@ -17,9 +17,8 @@ std::vector<CTextWindow*> ListedWindows() {
   std::vector<CTextWindow*> windows;
   const CDocument* document = MainWindow().ActiveDocument();
   if (!document) return windows;
-  CWindowsList list(*document);
-  for (bool more = list.First(); more && windows.size() < kMaxListed; more = list.Next()) {
-    if (list.current().view().style & WS_VISIBLE) windows.push_back(&list.current());
+  for (CTextWindow* window : CWindowsList(*document)) {
+    if ((window->view().style & WS_VISIBLE) && windows.size() < kMaxListed) windows.push_back(window);
   }
   return windows;
 }

@@ -143,8 +143,10 @@ TEST_F(TextWindow, ClicksPlaceTheCaretSelectAndOpenTags) {
   ClickOn(0, 10);
   EXPECT_EQ(Window().shown_page(), 0);
   EXPECT_FALSE(Window().selection().active());
-  ClickOn(0, 14);
+  DoubleClick(PointOf(0, 14));
+  editor_.AwaitInput();
   EXPECT_EQ(Window().frame().GetText(), "Tag");
+  EXPECT_FALSE(Window().selection().active()) << "the next letter would replace the page's first word";
 }
 
 TEST_F(TextWindow, ADragSelectsAndScrolls) {

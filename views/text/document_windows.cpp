@@ -3,52 +3,29 @@
 #include "views/text/text_frame.h"
 #include "views/text/text_window.h"
 
-namespace {
+CWindowsList::CWindowsList(const CDocument& document) {
+  for (int root = 0; root < document.root_count(); ++root) Add(document.root(root));
+}
 
-template <typename Action>
-void ForEachWindow(const CRoot& root, Action act) {
+void CWindowsList::Add(const CRoot& root) {
   for (int view = 0; view < root.view_count(); ++view) {
-    if (CTextWindow* window = root.view(view).text_window()) act(*window);
+    if (CTextWindow* window = root.view(view).text_window()) windows_.push_back(window);
   }
 }
-
-}  // namespace
-
-bool CWindowsList::First() {
-  root_ = 0;
-  view_ = -1;
-  return Next();
-}
-
-bool CWindowsList::Next() {
-  for (; root_ < document_.root_count(); ++root_, view_ = -1) {
-    const CRoot& root = document_.root(root_);
-    while (++view_ < root.view_count()) {
-      if (root.view(view_).text_window()) return true;
-    }
-  }
-  return false;
-}
-
-CTextWindow& CWindowsList::current() const { return *document_.root(root_).view(view_).text_window(); }
 
 void ShowWindows(const CDocument& document) {
-  CWindowsList list(document);
-  for (bool more = list.First(); more; more = list.Next()) {
-    CTextFrame& frame = list.current().frame();
-    const bool is_wanted = (list.current().view().style & kWindowVisible) != 0;
-    if (is_wanted && (frame.GetStyle() & WS_VISIBLE) == 0) frame.ShowWindow(SW_SHOWNA);
+  for (const CTextWindow* window : CWindowsList(document)) {
+    const bool is_wanted = (window->view().style & kWindowVisible) != 0;
+    if (is_wanted && (window->frame().GetStyle() & WS_VISIBLE) == 0) window->frame().ShowWindow(SW_SHOWNA);
   }
 }
 
 void HideWindows(const CDocument& document) {
-  CWindowsList list(document);
-  for (bool more = list.First(); more; more = list.Next()) list.current().frame().ShowWindow(SW_HIDE);
+  for (const CTextWindow* window : CWindowsList(document)) window->frame().ShowWindow(SW_HIDE);
 }
 
 void InvalidateWindows(const CDocument& document) {
-  CWindowsList list(document);
-  for (bool more = list.First(); more; more = list.Next()) list.current().InvalidateAll();
+  for (CTextWindow* window : CWindowsList(document)) window->InvalidateAll();
 }
 
 CTextWindow* GoToPage(const CPage& page) {
@@ -57,19 +34,19 @@ CTextWindow* GoToPage(const CPage& page) {
 }
 
 void DiscardWindows(const CRoot& root) {
-  ForEachWindow(root, [](CTextWindow& window) { window.frame().Discard(); });
+  for (const CTextWindow* window : CWindowsList(root)) window->frame().Discard();
 }
 
 void DiscardWindows(const CDocument& document) {
-  for (int root = 0; root < document.root_count(); ++root) DiscardWindows(document.root(root));
+  for (const CTextWindow* window : CWindowsList(document)) window->frame().Discard();
 }
 
 void NotifyPageRenamed(const CPage& page) {
-  ForEachWindow(page.root(), [](CTextWindow& window) { window.OnPageRenamed(); });
+  for (CTextWindow* window : CWindowsList(page.root())) window->OnPageRenamed();
 }
 
 void NotifyPageReloaded(const CPage& page) {
-  ForEachWindow(page.root(), [&page](CTextWindow& window) {
-    if (&window.page() == &page) window.OnShownPageChanged();
-  });
+  for (CTextWindow* window : CWindowsList(page.root())) {
+    if (&window->page() == &page) window->OnShownPageChanged();
+  }
 }

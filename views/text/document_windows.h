@@ -1,24 +1,25 @@
 // What is done to all the text windows of a document or root at once.
 #pragma once
 
+#include <vector>
+
 #include "document/document.h"
 
 class CTextWindow;
 
-// Walks the open text windows of a document, root by root:
-//   for (bool more = list.First(); more; more = list.Next()) Use(list.current());
+// The text windows that are open at one moment, root by root, for a range-based loop.
 class CWindowsList {
  public:
-  explicit CWindowsList(const CDocument& document) : document_(document) {}
+  explicit CWindowsList(const CDocument& document);
+  explicit CWindowsList(const CRoot& root) { Add(root); }
 
-  bool First();
-  bool Next();
-  CTextWindow& current() const;
+  auto begin() const { return windows_.begin(); }
+  auto end() const { return windows_.end(); }
 
  private:
-  const CDocument& document_;
-  int root_ = 0;
-  int view_ = -1;
+  void Add(const CRoot& root);
+
+  std::vector<CTextWindow*> windows_;
 };
 
 // Shows the frames whose records say that they are visible, without activating them.

@@ -211,11 +211,9 @@ void CTextFrame::ForwardMenuMessage(const CWindowMessage& message) {
 
 LRESULT CTextFrame::OnSystemCommand(const CWindowMessage& message) {
   const WPARAM command = message.wparam & kSystemCommandMask;
-  CWindowsList list(view_.document());
-  for (bool more = list.First(); more; more = list.Next()) {
-    CTextFrame& other = list.current().frame();
-    if (message.wparam != reinterpret_cast<WPARAM>(other.handle())) continue;
-    other.ActivateAndRestore(Restore::Yes);
+  for (const CTextWindow* window : CWindowsList(view_.document())) {
+    if (message.wparam != reinterpret_cast<WPARAM>(window->frame().handle())) continue;
+    window->frame().ActivateAndRestore(Restore::Yes);
     return 0;
   }
   const LRESULT result = CWtxChild::OnMessage(message);

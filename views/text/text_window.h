@@ -205,4 +205,6 @@ class CTextWindow final : public CWindow, private CTextObserver {
   bool has_system_caret_ = false;
   bool accept_character_ = true;  // false after a key that a shortcut took
   MouseState mouse_state_ = MouseState::Idle;
+  // The last click only brought the focus or opened a tag. A double click would select a word far from the mouse.
+  bool click_left_caret_behind_ = false;
 };

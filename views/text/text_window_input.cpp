@@ -12,8 +12,6 @@ namespace {
 // The script method for a button message that needs no more than that; null for any other message.
 const char* PlainButtonEvent(UINT message) {
   switch (message) {
-    case WM_LBUTTONDBLCLK:
-      return "EvLeftButtonDoubleClick";
     case WM_RBUTTONDBLCLK:
       return "EvRightButtonDoubleClick";
     case WM_MBUTTONDOWN:
@@ -47,6 +45,9 @@ LRESULT CTextWindow::OnMessage(const CWindowMessage& message) {
       return 0;
     case WM_LBUTTONUP:
       EndMouseSelection();
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      if (!click_left_caret_behind_) RaiseMouseEvent("EvLeftButtonDoubleClick");
       return 0;
     case WM_RBUTTONDOWN:
       OnRightButtonDown(message.point());
@@ -107,9 +108,9 @@ void CTextWindow::ActivateFrame() {
 }
 
 LRESULT CTextWindow::OnLButtonDown(const CWindowMessage& message) {
-  const bool had_focus = HasFocus();
+  click_left_caret_behind_ = !HasFocus();
   ActivateFrame();
-  if (!had_focus) {
+  if (click_left_caret_behind_) {
     SetFocus();
     return 0;
   }
@@ -129,6 +130,7 @@ LRESULT CTextWindow::OnLButtonDown(const CWindowMessage& message) {
 void CTextWindow::ClickAt() {
   selection_.EndSelecting();
   if (const std::optional<int> tag = TagAt(mouse())) {
+    click_left_caret_behind_ = true;
     page_ops_.GoToPage(*tag);
     return;
   }
