@@ -1,5 +1,5 @@
 // Whether ten times the pages or hits take about ten times as long. Only the work itself is timed, in an editor that
-// runs already: the time of a start would flatter the ratio.
+// runs already: the time of a start or of a dialog would flatter the ratio.
 #include "bench/benchmarks.h"
 #include "bench/measuring.h"
 #include "bench/samples.h"
@@ -16,15 +16,22 @@ CString BoundName(int count) { return Name("bound%d.cpp", count); }
 CString FoldedName(int count) { return Name("folded%d.cpp", count); }
 CString PlainName(int count) { return Name("plain%d.cpp", count); }
 
+// Agrees to the open dialog, and starts the clock when that has gone.
+CStopwatch AgreeToDialog(CBenchEditor& editor) {
+  HWND dialog = editor.Dialog({}).window();
+  Press(VK_RETURN);
+  PollUntil([dialog] { return !IsWindow(dialog); });
+  return {};
+}
+
 // Through the file dialog of Ctrl and this key.
 double TimeOpening(CBenchEditor& editor, int key, const CString& name) {
   editor.Open();
   editor.Press({VK_CONTROL, key});
   editor.EnterFileName(editor.folder_.Path(name));
-  const CStopwatch watch;
-  Press(VK_RETURN);
-  SpinUntil([&] { return ClassOf(editor.Focus()) == "TextWindowsClass"; });
-  editor.SettleWith(SpinUntil);
+  const CStopwatch watch = AgreeToDialog(editor);
+  PollUntil([&] { return ClassOf(editor.Focus()) == "TextWindowsClass"; });
+  editor.SettleWith(PollUntil);
   return watch.Elapsed();
 }
 
@@ -41,12 +48,9 @@ double TimeSave(CBenchEditor& editor, int count) {
   editor.Open(DocumentName(count));
   editor.Type("x");
   editor.Press({VK_CONTROL, 'S'});
-  const CDialogBox note = editor.Dialog("Note");
   const CString old_text = editor.folder_.Read(BoundName(count));
-  const CStopwatch watch;
-  Press(VK_RETURN);
-  SpinUntil([&] { return !note.IsOpen(); });
-  editor.SettleWith(SpinUntil);
+  const CStopwatch watch = AgreeToDialog(editor);
+  editor.SettleWith(PollUntil);
   const double time = watch.Elapsed();
   EXPECT_GT(editor.folder_.Read(BoundName(count)).GetLength(), old_text.GetLength());
   return time;
@@ -61,7 +65,7 @@ double TimeReplaceAll(CBenchEditor& editor, const CString& name, int count) {
   dialog.Check(IDC_FIND_FROM_BEGINNING);
   const CStopwatch watch;
   Press({VK_MENU, 'A'});
-  SpinUntil([&] { return !IsWindowEnabled(dialog.window()); });
+  PollUntil([&] { return !IsWindowEnabled(dialog.window()); });
   const double time = watch.Elapsed();
   EXPECT_THAT(editor.Dialog("Information").AllText().str(), testing::HasSubstr(std::to_string(count)));
   return time;

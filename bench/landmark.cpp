@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "bench/measuring.h"
+
 namespace {
 
-constexpr SIZE kPatchSize = {16, 8};
-
-// What a program has painted reaches the display a little later.
 Picture PhotographAtRest(HWND window) {
-  Sleep(100);
+  Rest();
   return Photograph(window);
 }
 
@@ -26,16 +25,22 @@ std::optional<POINT> RightmostChange(const Picture& before, const Picture& after
 
 }  // namespace
 
-CLandmark::CLandmark(HWND window, const std::function<void()>& input) {
+CLandmark::CLandmark(HWND window, const std::function<void()>& input) : bitmap_(kWidth, kHeight, 1, 32, nullptr) {
+  memory_.SelectBitmap(&bitmap_);
   const Picture before = PhotographAtRest(window);
   input();
   const std::optional<POINT> change = RightmostChange(before, PhotographAtRest(window));
-  if (!change || change->x < 4 * kPatchSize.cx) {
+  if (!change || change->x < 4 * kWidth) {
     ADD_FAILURE() << "The input has moved the caret at most.";
     return;
   }
-  origin_ = ScreenPoint(window, change->x + 1 - kPatchSize.cx, std::max(change->y + 1 - kPatchSize.cy, 0L));
-  patch_ = Photograph(origin_, kPatchSize);
+  origin_ = ScreenPoint(window, change->x + 1 - kWidth, std::max(change->y + 1 - kHeight, 0L));
+  wanted_ = Look();
 }
 
-bool CLandmark::IsShown() const { return Photograph(origin_, kPatchSize) == patch_; }
+CLandmark::Patch CLandmark::Look() {
+  Patch patch{};
+  memory_.BitBlt(0, 0, kWidth, kHeight, screen_, origin_.x, origin_.y, SRCCOPY);
+  GetBitmapBits(bitmap_.handle(), sizeof patch, patch.data());
+  return patch;
+}

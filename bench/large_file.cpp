@@ -42,10 +42,10 @@ Rows AgainstReading(CBenchEditor& editor, const char* work, const std::function<
 // Each time in a new editor, which knows nothing of the text's end yet.
 Rows MeasureJumpToEnd(CBenchEditor& editor) {
   editor.Open(kLargeFile);
-  const CLandmark last_rows(editor.TextWindow(), [&] { editor.Press({VK_CONTROL, VK_END}); });
+  CLandmark last_rows(editor.TextWindow(), [&] { editor.Press({VK_CONTROL, VK_END}); });
   return AgainstReading(editor, "Ctrl+End in 32 MB", [&] {
     editor.Open(kLargeFile);
-    SpinUntil([&] { return !last_rows.IsShown(); });
+    Rest();
     const CStopwatch watch;
     Press({VK_CONTROL, VK_END});
     SpinUntil([&] { return last_rows.IsShown(); });
@@ -53,15 +53,17 @@ Rows MeasureJumpToEnd(CBenchEditor& editor) {
   });
 }
 
-// Up to the box that says so. The word begins and ends like one that is in every function.
+// Up to the moment that the editor asks the system for the box that says so, which disables its window.
+// The word begins and ends like one that is in every function.
 Rows MeasureSearch(CBenchEditor& editor) {
   editor.SetSetting("Text", "FindText", "Accelerate");
   editor.Open(kLargeFile);
   return AgainstReading(editor, "a search without a hit in 32 MB", [&] {
     HWND main_window = editor.MainWindow();
+    Rest();
     const CStopwatch watch;
     Press(VK_F3);
-    SpinUntil([&] { return GetForegroundWindow() != main_window; });
+    SpinUntil([&] { return !IsWindowEnabled(main_window); });
     const double time = watch.Elapsed();
     editor.Dialog("Information").Click(IDOK);
     return time;
@@ -78,7 +80,7 @@ Rows MeasureSave(CBenchEditor& editor) {
     editor.Type("x");
     const CStopwatch watch;
     Press({VK_CONTROL, 'S'});
-    editor.SettleWith(SpinUntil);
+    editor.SettleWith(PollUntil);
     const double time = watch.Elapsed();
     EXPECT_EQ(SizeOf(path), old_size + 1);
     return time;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "krel/win32.h"
+
 void SpinUntil(const std::function<bool()>& condition) {
   constexpr double kPatience = 60'000;
   const CStopwatch watch;
@@ -11,6 +13,15 @@ void SpinUntil(const std::function<bool()>& condition) {
     if (watch.Elapsed() > kPatience) ADD_FAILURE() << "Waited in vain.";
   }
 }
+
+void PollUntil(const std::function<bool()>& condition) {
+  SpinUntil([&] {
+    Sleep(1);
+    return condition();
+  });
+}
+
+void Rest() { Sleep(100); }
 
 double Median(std::vector<double> figures) {
   std::ranges::sort(figures);

@@ -26,20 +26,23 @@ Contender Notepad(CProgram& program, const CString& path) { return {program, "no
 // Returns as soon as a key would reach the text.
 void Launch(const Contender& contender) {
   contender.program.Launch(contender.command_line);
-  SpinUntil([&] {
-    Sleep(1);  // a start takes hundreds of these, and needs the system that would answer the question
+  PollUntil([&] {
     HWND focus = contender.program.Focus();
     return ClassOf(focus) == contender.text_class && GetAncestor(focus, GA_ROOT) == GetForegroundWindow();
   });
 }
 
-CLandmark RehearseKey(CProgram& program) {
-  return {program.Focus(), [&] { program.Press(kKey); }};
+
+// Returns the window that takes the keys.
+HWND LaunchAndSettle(const Contender& contender) {
+  Launch(contender);
+  contender.program.Settle();
+  return contender.program.Focus();
 }
 
 // At the start of a row, so that all of it moves. The key is taken back after each time.
 double TimeKeys(CProgram& program) {
-  const CLandmark moved_row = RehearseKey(program);
+  CLandmark moved_row(program.Focus(), [&] { program.Press(kKey); });
   std::vector<double> times;
   for (int i = 0; i < kKeysInRound; ++i) {
     Press(VK_BACK);
@@ -57,7 +60,7 @@ double TimeKeys(CProgram& program) {
 }
 
 double TimeKeysIn(const Contender& contender) {
-  Launch(contender);
+  LaunchAndSettle(contender);
   Maximize(contender.program);
   return TimeKeys(contender.program);
 }
@@ -73,23 +76,29 @@ double TimeKeysIn(CBenchEditor& editor, std::string_view name, Place place = Pla
   return TimeKeys(editor);
 }
 
-// Gives a function that times one start, up to the first key on the screen.
-auto StartTimer(const Contender& contender) {
-  Launch(contender);
-  contender.program.Settle();
-  const CLandmark moved_row = RehearseKey(contender.program);
-  contender.program.Kill();
-  return [=] {
-    SpinUntil([&] { return !moved_row.IsShown(); });
+// Times a program's start, up to the first key on the screen.
+class CStartTimer {
+ public:
+  explicit CStartTimer(const Contender& contender)
+      : contender_(contender), moved_row_(LaunchAndSettle(contender), [&] { contender.program.Press(kKey); }) {
+    contender_.program.Kill();
+  }
+
+  double operator()() {
+    PollUntil([this] { return !moved_row_.IsShown(); });
     const CStopwatch watch;
-    Launch(contender);
+    Launch(contender_);
     Press(kKey);
-    SpinUntil([&] { return moved_row.IsShown(); });
+    PollUntil([this] { return moved_row_.IsShown(); });
     const double time = watch.Elapsed();
-    contender.program.Kill();
+    contender_.program.Kill();
     return time;
-  };
-}
+  }
+
+ private:
+  Contender contender_;
+  CLandmark moved_row_;
+};
 
 }  // namespace
 
@@ -113,9 +122,10 @@ Rows MeasureKeys(CBenchEditor& editor) {
 
 Rows MeasureStart(CBenchEditor& editor) {
   CProgram other;
-  const auto [small, notepad, large] = MediansInTurns(11, StartTimer(Editor(editor, kSmallFile)),
-                                                      StartTimer(Notepad(other, editor.folder_.Path(kSmallFile))),
-                                                      StartTimer(Editor(editor, kLargeFile)));
+  CStartTimer start_small(Editor(editor, kSmallFile));
+  CStartTimer start_notepad(Notepad(other, editor.folder_.Path(kSmallFile)));
+  CStartTimer start_large(Editor(editor, kLargeFile));
+  const auto [small, notepad, large] = MediansInTurns(11, start_small, start_notepad, start_large);
   return {{"start until a key shows, 100 KB file", small, "Wine's Notepad", notepad, 1},
           {"the same, 32 MB file", large, "100 KB", small, 1.5}};
 }

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kBlockSize = 128;  // a block's count fits into a byte
+constexpr int kVectorSize = 16;
 
 // Tests bytes against one byte of a pattern.
 class CByteMatcher {
@@ -24,13 +25,41 @@ class CByteMatcher {
   char wanted_;
 };
 
-// Whether a pattern with this first and last byte could start anywhere in the block.
-bool HasCandidate(const char* block, CByteMatcher first, CByteMatcher last, int last_index) {
-  const char* const ends = block + last_index;
-  uint8_t found = 0;
-  for (int i = 0; i < kBlockSize; ++i) found |= first.Matches(block[i]) & last.Matches(ends[i]);
-  return found != 0;
-}
+// Finds the places where a pattern could start, by its first, middle and last byte.
+class CSieve {
+ public:
+  CSieve(std::string_view pattern, MatchCase match_case)
+      : middle_index_(Length(pattern) / 2),
+        last_index_(Length(pattern) - 1),
+        first_(pattern.front(), match_case),
+        middle_(pattern[middle_index_], match_case),
+        last_(pattern.back(), match_case) {}
+
+  // The first such place from `start` on; `end` when there is none before that.
+  const char* NextCandidate(const char* start, const char* end) const {
+    return Skip<1>(Skip<kVectorSize>(Skip<kBlockSize>(start, end), end), end);
+  }
+
+ private:
+  // Passes over whole steps without a candidate.
+  template <int kStep>
+  const char* Skip(const char* start, const char* end) const {
+    for (; end - start >= kStep; start += kStep) {
+      const char* const middles = start + middle_index_;
+      const char* const lasts = start + last_index_;
+      uint8_t found = 0;
+      for (int i = 0; i < kStep; ++i) found |= first_.Matches(start[i]) & middle_.Matches(middles[i]) & last_.Matches(lasts[i]);
+      if (found != 0) break;
+    }
+    return start;
+  }
+
+  int middle_index_;
+  int last_index_;
+  CByteMatcher first_;
+  CByteMatcher middle_;
+  CByteMatcher last_;
+};
 
 // 1 for the last byte of a line end.
 uint8_t EndsLine(char byte, char next) {
@@ -47,19 +76,11 @@ int CountLineEndsInBlock(const char* block) {
 }  // namespace
 
 std::optional<int> FindInChunk(std::string_view chunk, std::string_view pattern, MatchCase match_case) {
-  if (pattern.empty()) return std::nullopt;
-  const CByteMatcher first(pattern.front(), match_case);
-  const CByteMatcher last(pattern.back(), match_case);
-  const int last_index = Length(pattern) - 1;
-  const int starts = Length(chunk) - last_index;
-
-  for (int block = 0; block < starts; block += kBlockSize) {
-    const int block_end = std::min(block + kBlockSize, starts);
-    if (block_end - block == kBlockSize && !HasCandidate(&chunk[block], first, last, last_index)) continue;
-    for (int i = block; i < block_end; ++i) {
-      const bool is_candidate = (first.Matches(chunk[i]) & last.Matches(chunk[i + last_index])) != 0;
-      if (is_candidate && ContinueMatchInChunk(chunk.substr(i), pattern, match_case)) return i;
-    }
+  if (pattern.empty() || pattern.size() > chunk.size()) return std::nullopt;
+  const CSieve sieve(pattern, match_case);
+  const char* const end = chunk.data() + (chunk.size() - pattern.size() + 1);
+  for (const char* start = chunk.data(); (start = sieve.NextCandidate(start, end)) != end; ++start) {
+    if (ContinueMatchInChunk({start, pattern.size()}, pattern, match_case)) return static_cast<int>(start - chunk.data());
   }
   return std::nullopt;
 }

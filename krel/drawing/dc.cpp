@@ -185,3 +185,9 @@ CPaintDC::CPaintDC(const CWindow& window) : window_(window.handle()) {
 CPaintDC::~CPaintDC() {
   if (Close()) EndPaint(window_, &paint_);
 }
+
+void FlushDrawing() {
+  GdiFlush();
+  // Wine flushes only for a program that waits, be it for nothing and for no time.
+  MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, 0);
+}

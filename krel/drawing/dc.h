@@ -106,6 +106,9 @@ class CDC {
   std::array<Selection, static_cast<int>(GdiKind::Palette) + 1> selections_;
 };
 
+// Sends what has been drawn to the display now, rather than when the program next waits for a message.
+void FlushDrawing();
+
 class CMemoryDC : public CDC {
  public:
   // Null is the screen.

@@ -44,7 +44,7 @@ CString ClassOf(HWND window);
 // All windows below `parent`, or all top-level windows for null.
 std::vector<HWND> WindowsBelow(HWND parent);
 
-// What the screen shows in a window's client area, or in any rectangle.
+// What the screen shows in a window's client area.
 struct Picture {
   int width = 0;
   int height = 0;
@@ -55,7 +55,6 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 Picture Photograph(HWND window);
-Picture Photograph(POINT origin, SIZE size);
 
 // CF_TEXT, as any other program would read and write it.
 CString ClipboardText();

@@ -148,11 +148,8 @@ int Picture::Count(COLORREF color) const { return static_cast<int>(std::ranges::
 Picture Photograph(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
-  return Photograph(ScreenPoint(window, 0, 0), {client.right, client.bottom});
-}
-
-Picture Photograph(POINT origin, SIZE size) {
-  Picture picture{size.cx, size.cy, std::vector<COLORREF>(size.cx * size.cy)};
+  const POINT origin = ScreenPoint(window, 0, 0);
+  Picture picture{client.right, client.bottom, std::vector<COLORREF>(client.right * client.bottom)};
 
   HDC screen = GetDC(nullptr);
   HDC memory = CreateCompatibleDC(screen);

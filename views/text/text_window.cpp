@@ -103,11 +103,12 @@ void CTextWindow::OnTextChanged(const TextChange& change) {
 
 void CTextWindow::ShowPage(int page) {
   selection_.Drop();
-  if (page != shown_page()) {
-    position_.Settle();  // which brings the record of the page that is left up to date
-    view_.shown_page = page;
-    StartAfresh();
-  }
+  if (page == shown_page()) return frame_.ActivateAndRestore(Restore::Yes);
+  position_.Settle();  // which brings the record of the page that is left up to date
+  view_.shown_page = page;
+  // Replace All may come here for thousands of pages, and activating a frame takes long even when it is active.
+  if (IsActive() && HasFocus()) return OnShownPageChanged();
+  StartAfresh();
   frame_.ActivateAndRestore(Restore::Yes);
 }
 

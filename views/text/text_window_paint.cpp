@@ -10,14 +10,13 @@ constexpr std::string_view kEndOfPage = "~~~";
 }  // namespace
 
 void CTextWindow::InvalidateAll() {
-  repaint_due_ = true;
-  Invalidate(nullptr, false);
+  if (!std::exchange(repaint_due_, true)) Invalidate(nullptr, false);
 }
 
 void CTextWindow::InvalidateRows(int first, int end) {
   const auto top_of = [this](int row) { return std::clamp(row, 0, VisibleRows() + 1) * cell_size_.cy; };
   const RECT rows = {0, top_of(first), client_size_.cx, top_of(end)};
-  if (rows.top < rows.bottom) Invalidate(&rows, false);
+  if (rows.top < rows.bottom && !repaint_due_) Invalidate(&rows, false);
 }
 
 bool CTextWindow::ReplaceText(TextRange range, std::string_view text) {
@@ -48,6 +47,7 @@ void CTextWindow::Present() {
   if (repaint_due_) return;
   Update();
   PlaceSystemCaret();
+  FlushDrawing();  // or it would wait for the status bar, and be copied to the display with all that lies between
   ShowCaretPosition();
   if (std::exchange(tool_bar_due_, false)) views_host().RefreshToolBar();
 }

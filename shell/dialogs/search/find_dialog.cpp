@@ -165,6 +165,9 @@ void CReplaceDialog::ReplaceAll() {
   int count = 0;
   {
     const CWaitCursor wait;
+    // Neither a caption nor the tree is drawn for each page that has a hit.
+    const CFrozenWorkArea frozen(main_window_.work_area());
+    main_window_.tree().InvalidateAll();
     // What stops one replacement, such as a full root or a faulty script, would stop the others with a message each.
     while (ReplaceSelection()) {
       ++count;
