@@ -32,7 +32,6 @@ void Launch(const Contender& contender) {
   });
 }
 
-
 // Returns the window that takes the keys.
 HWND LaunchAndSettle(const Contender& contender) {
   Launch(contender);
