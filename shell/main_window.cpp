@@ -164,6 +164,7 @@ void CMainWindow::Welcome() {
 LRESULT CMainWindow::OnClose(const CWindowMessage& message) {
   // Whatever has opened the dialog still needs its document.
   if (IsModalDialogRunning()) return 0;
+  tree().EndRename(Accept::Yes);
   if (!opened_by_command_line_) StoreLastDocuments(documents_);
   if (!CloseAllDocuments()) return 0;
   if (Language().FindObject("Application")) StorePlace(*this);

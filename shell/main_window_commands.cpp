@@ -98,6 +98,8 @@ bool CMainWindow::RunWindowCommand(int command, LPARAM argument) {
       favorites_.Refresh();
       return true;
     case kCommandRunPendingScript:
+      // Neither a menu nor a button takes the focus from a title that is being typed, which a save must not miss.
+      tree().EndRename(Accept::Yes);
       menus_.RunPendingScript();
       return true;
     case kCommandLayOut:

@@ -42,6 +42,7 @@ LRESULT CDocumentTabs::OnMessage(const CWindowMessage& message) {
 
 LRESULT CDocumentTabs::OnCommand(const CWindowMessage& message) {
   CMainWindow& main = MainWindow();
+  main.tree().EndRename(Accept::Yes);
   const bool on_document = main.documents().Has(menu_document_);
   switch (message.wparam) {
     case kSelect:

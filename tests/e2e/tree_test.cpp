@@ -127,6 +127,19 @@ TEST_F(Tree, ANewDocumentOrRootWaitsForItsName) {
   EXPECT_EQ(Caption(), "one");
 }
 
+TEST_F(Tree, ATitleThatIsStillBeingTypedIsNotDroppedUnasked) {
+  Start();
+  Press({VK_CONTROL, 'N'});
+  Type("first");
+  Menu("&File:&Close");
+  Dialog("Confirmation").Click("No");
+
+  Press({VK_CONTROL, 'N'});
+  Type("second");
+  Press({VK_MENU, VK_F4});
+  EXPECT_THAT(Dialog("Confirmation").AllText().str(), testing::HasSubstr("second has been modified"));
+}
+
 TEST_F(Tree, FollowsTheDeletionOfPagesAndRoots) {
   Open(kDocument);
   Click(TitleAt(2, 2));
