@@ -103,8 +103,9 @@ CValue CLanguage::LookupValue(std::string_view object, std::string_view member, 
 CValue CLanguage::RequireValue(std::string_view object, std::string_view member, ValueType type,
                                const CValue& fallback) {
   CValue value = LookupValue(object, member, type, fallback);
-  if (value.type() != type)
+  if (value.type() != type) {
     host_.RaiseError(CString("CLanguage::Value, data member not found:\n") + object + "::" + member);
+  }
   return value;
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int ModifierOf(uint32_t shortcut) { return shortcut & 0xFF; }
-constexpr int KeyOf(uint32_t shortcut) { return (shortcut >> 8) & 0xFF; }
+constexpr int ModifierOf(uint32_t shortcut) { return LOBYTE(shortcut); }
+constexpr int KeyOf(uint32_t shortcut) { return HIBYTE(shortcut); }
 
 // As of the message that is being handled.
 bool IsHeld(int key) { return GetKeyState(key) < 0; }

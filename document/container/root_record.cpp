@@ -20,8 +20,9 @@ void RenumberWindowPages(CRootRecord& root, const auto& renumber) {
     window.shown_page = renumber(window.shown_page);
     return window.shown_page != shown_before;
   };
-  for (CViewState& user : root.file().view_states())
+  for (CViewState& user : root.file().view_states()) {
     std::ranges::for_each(user.roots[root.IndexInFile()].windows, follow);
+  }
 
   std::vector<CViewRecord*> moved;
   for (int view = 0; view < root.view_count(); ++view) {

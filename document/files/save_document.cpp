@@ -46,8 +46,9 @@ CString FirstLineEnd(const CRootText& text, const std::vector<FileSegment>& segm
   for (const FileSegment& segment : segments) {
     for (const TextRange range : segment.ranges) {
       for (int offset = range.start; offset < range.end(); ++offset) {
-        if (IsLineEndByte(text.GetByte(offset)))
+        if (IsLineEndByte(text.GetByte(offset))) {
           return text.GetString({offset, text.LineEndLength(segment.page, offset)});
+        }
       }
     }
   }
@@ -74,8 +75,9 @@ bool WriteTextFile(const CPage& file_page) {
   CFileReplacement replacement(file, path);
   FoldStep step = FoldStep::End;
   for (const FileSegment& segment : segments) {
-    if (syntax && step == FoldStep::Open)
+    if (syntax && step == FoldStep::Open) {
       file.WriteBytes(syntax->FoldOpenLine(root.page(segment.page).title, line_end));
+    }
     if (syntax && step == FoldStep::Close) file.WriteBytes(syntax->FoldCloseLine(line_end));
     for (const TextRange range : segment.ranges) WriteRange(file, root.text().buffer(), range);
     step = segment.then;

@@ -22,7 +22,7 @@ constexpr int kCounterWidth = 64;
 
 CString CurrentDate() {
   const std::time_t now = std::time(nullptr);
-  const std::string_view line = std::asctime(std::localtime(&now));
+  const std::string_view line = std::ctime(&now);
   return line.substr(0, line.find('\n'));
 }
 

@@ -48,8 +48,9 @@ class CSieve {
       const char* const middles = start + middle_index_;
       const char* const lasts = start + last_index_;
       uint8_t found = 0;
-      for (int i = 0; i < kStep; ++i)
+      for (int i = 0; i < kStep; ++i) {
         found |= first_.Matches(start[i]) & middle_.Matches(middles[i]) & last_.Matches(lasts[i]);
+      }
       if (found != 0) break;
     }
     return start;
@@ -81,8 +82,9 @@ std::optional<int> FindInChunk(std::string_view chunk, std::string_view pattern,
   const CSieve sieve(pattern, match_case);
   const char* const end = chunk.data() + (chunk.size() - pattern.size() + 1);
   for (const char* start = chunk.data(); (start = sieve.NextCandidate(start, end)) != end; ++start) {
-    if (ContinueMatchInChunk({start, pattern.size()}, pattern, match_case))
+    if (ContinueMatchInChunk({start, pattern.size()}, pattern, match_case)) {
       return static_cast<int>(start - chunk.data());
+    }
   }
   return std::nullopt;
 }

@@ -26,8 +26,9 @@ class EditorDialogs : public CEditorTest {
 
   CString LoadedFiles() {
     CString names;
-    for (const CString& path : Dialog("Configuration").Entries(IDC_CONFIGURATION_FILES))
+    for (const CString& path : Dialog("Configuration").Entries(IDC_CONFIGURATION_FILES)) {
       names += FileNameOf(path) + ' ';
+    }
     return names;
   }
 

@@ -94,8 +94,9 @@ CLanguageTest::~CLanguageTest() {
 }
 
 CString CLanguageTest::Make(std::string_view name, std::string_view source) {
-  if (const auto error = MakeDocument(source, folder_.Path(name)))
+  if (const auto error = MakeDocument(source, folder_.Path(name))) {
     ADD_FAILURE() << error->line << ": " << error->message;
+  }
   return folder_.Path(name);
 }
 

@@ -62,8 +62,9 @@ TEST_F(Settings, ASnapshotCoversTheKeyAndTheWholeChain) {
     ASSERT_TRUE(snapshot);
     for (const char* member : {"Insert", "Member", "Derived"}) language_->SetValue("Text", member, 0);
     EXPECT_TRUE(language_->RestoreSettings("Text", *snapshot, restore));
-    for (const char* member : {"Insert", "Member", "Derived"})
+    for (const char* member : {"Insert", "Member", "Derived"}) {
       EXPECT_EQ(language_->Flag("Text", member), restore) << member;
+    }
     EXPECT_TRUE(host_.snapshots.empty());
   }
 }

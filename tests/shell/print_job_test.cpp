@@ -62,8 +62,9 @@ CString Describe(const std::vector<Sheet>& sheets) {
   CString text;
   for (const Sheet& sheet : sheets) {
     if (!text.empty()) text += " /";
-    for (const SheetBlock& block : sheet)
+    for (const SheetBlock& block : sheet) {
       text += CString::Format(" %s%d", block.has_title ? "T" : "", block.lines.count);
+    }
   }
   return Clip(text);
 }
@@ -133,8 +134,9 @@ TEST_F(PrintJob, ExpandsTheCodesOfAHeader) {
       {"&L&f&c&F", {{"outline.qv", DT_LEFT}, {folder_.Path("outline.qv"), DT_CENTER}}},
       {"a&xb&&c&", {{"abc", DT_CENTER}}},
   };
-  for (const auto& [pattern, segments] : cases)
+  for (const auto& [pattern, segments] : cases) {
     EXPECT_EQ(ExpandHeaderCodes(pattern, document_, 3), segments) << pattern;
+  }
 }
 
 TEST_F(PrintJob, KeepsToTheMarginsThatAreIncluded) {
