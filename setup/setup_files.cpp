@@ -3,9 +3,9 @@
 
 #include "krel/core/file_replacement.h"
 #include "krel/core/file_system.h"
-#include "krel/core/file_system_win32.h"
 #include "krel/system/compressed_file.h"
 #include "krel/system/res_string.h"
+#include "krel/win32_files.h"
 #include "resources/setup/setup_ids.h"
 #include "setup/progress_dialog.h"
 #include "setup/setup_application.h"

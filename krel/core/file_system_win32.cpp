@@ -1,4 +1,4 @@
-#include "krel/core/file_system_win32.h"
+#include "krel/win32_files.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "krel/core/file_system_win32.h"
+#include "krel/win32_files.h"
 
 namespace {
 

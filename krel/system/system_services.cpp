@@ -3,8 +3,8 @@
 #include "krel/core/file_name.h"
 #include "krel/core/file_replacement.h"
 #include "krel/core/file_system.h"
-#include "krel/core/file_system_win32.h"
 #include "krel/system/compressed_file.h"
+#include "krel/win32_files.h"
 
 namespace {
 
