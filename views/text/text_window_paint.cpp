@@ -47,22 +47,28 @@ void CTextWindow::Present() {
   if (repaint_due_) return;
   Update();
   PlaceSystemCaret();
-  FlushDrawing();  // or it would wait for the status bar, and be copied to the display with all that lies between
   ShowCaretPosition();
   if (std::exchange(tool_bar_due_, false)) views_host().RefreshToolBar();
 }
 
 LRESULT CTextWindow::OnPaintMessage(const CWindowMessage& message) {
-  if (!repaint_due_) return CWindow::OnPaintMessage(message);
+  if (!repaint_due_) return PaintAndFlush(message);
   ReadOptions();
   UpdateScrollRanges();
   // A window that was hidden has not kept the request.
   Invalidate(nullptr, false);
   repaint_due_ = false;
-  CWindow::OnPaintMessage(message);
+  PaintAndFlush(message);
   Present();
   if (HasFocus()) SetMouseCursor();
   return 0;
+}
+
+// The text does not wait for the scroll bars and the status bar, which take longer to draw than a row.
+LRESULT CTextWindow::PaintAndFlush(const CWindowMessage& message) {
+  const LRESULT result = CWindow::OnPaintMessage(message);
+  FlushDrawing();
+  return result;
 }
 
 void CTextWindow::OnPaint(CDC& dc) {
