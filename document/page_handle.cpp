@@ -73,11 +73,8 @@ CString CPageHandle::TextFileExtension() const {
 }
 
 const CSyntax* CPageHandle::SyntaxLanguage() const {
-  if (page_.document().header().object_document) {
-    const CSyntax* syntax = document_host().SyntaxByNumber(kObjectLanguage);
-    Assert(syntax != nullptr, kModule);
-    return syntax;
-  }
+  // Null while the object file that defines that language is being saved, or after the user has removed it.
+  if (page_.document().header().object_document) return document_host().SyntaxByNumber(kObjectLanguage);
   const CPage* page = PlaceOfUse(page_);
   while (page && page->linked_file.empty() && page->language == kLanguageByExtension) page = page->parent();
   if (!page || page->language == kNoLanguage) return nullptr;

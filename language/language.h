@@ -121,6 +121,7 @@ class CLanguage {
   bool LoadModule(std::string_view path);
   void ReportLoadError(std::string_view path);
 
+  bool IsScriptRunning() const { return !modules_in_use_.empty(); }
   // Whether a script runs in the module, or in one that would be unloaded with it.
   bool IsInUse(const COModule& module) const;
   // Unloads a file, after the files that derive from it: runs the destructors, writes the constructors back and saves

@@ -99,6 +99,7 @@ LRESULT CMainWindow::OnCreate(const CWindowMessage& message) {
   language_ = std::make_unique<CLanguage>(*hosts_->language);
   for (const CString& path : StartupObjectFiles()) {
     if (!language_->LoadModule(path)) language_->ReportLoadError(path);
+    StoreMissingDefaults();  // the scripts of the next file may need them
   }
   LoadSettings();
 
@@ -164,6 +165,12 @@ void CMainWindow::Welcome() {
 LRESULT CMainWindow::OnClose(const CWindowMessage& message) {
   // Whatever has opened the dialog still needs its document.
   if (IsModalDialogRunning()) return 0;
+  // A script that shows a menu would come back to nothing.
+  if (language_ && language_->IsScriptRunning()) {
+    EndMenu();
+    WhenIdle([this] { PostMessage(WM_CLOSE); });
+    return 0;
+  }
   tree().EndRename(Accept::Yes);
   if (!opened_by_command_line_) StoreLastDocuments(documents_);
   if (!CloseAllDocuments()) return 0;
@@ -205,6 +212,7 @@ void CMainWindow::OnChildDestroyed(CWindow& child) {
 }
 
 void CMainWindow::OpenSearchDialog(SearchDialog kind, std::unique_ptr<CDialog> dialog) {
+  if (!language_) return;  // a destructor has asked for it, and it would outlive the editor
   auto& slot = search_dialogs_[static_cast<int>(kind)];
   if (slot) slot->Destroy();
   slot = std::move(dialog);

@@ -93,6 +93,8 @@ class CMainWindow final : public CWtxFrame {
   void OpenWindows(CRoot& root, FrameState state = FrameState::AsRecorded);
   // Asks nothing: CDocumentHandle::Close does, and then calls this.
   void CloseDocument(CDocument& document);
+  // For work on a document that runs scripts. A document that they close goes only when the editor is idle again.
+  void KeepDocumentsDuring(const std::function<void()>& work);
   // Has the title, the tabs and the bars follow the active document and page, or the lack of one.
   void ShowActiveDocument();
   // The caption of the document's current frame and, if it is the active one, the main title. Null stands for none.
@@ -136,6 +138,7 @@ class CMainWindow final : public CWtxFrame {
   LRESULT OnClose(const CWindowMessage& message) override;
   LRESULT OnDestroy(const CWindowMessage& message) override;
   void OnChildDestroyed(CWindow& child) override;
+  static void StoreMissingDefaults();
   void LoadSettings();
   void ProcessCommandLine(const OpenRequest& request);
   LRESULT OnHandOver(ATOM command_line);
@@ -185,6 +188,7 @@ class CMainWindow final : public CWtxFrame {
   int new_name_counter_ = 1;
   bool started_ = false;
   bool frame_active_ = true;
+  bool keeps_documents_ = false;
   bool opened_by_command_line_ = false;  // the list of open documents is then not stored for the next run
   bool linked_file_check_due_ = false;   // waiting or running
 };

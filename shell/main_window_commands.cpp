@@ -100,7 +100,12 @@ bool CMainWindow::RunWindowCommand(int command, LPARAM argument) {
     case kCommandRunPendingScript:
       // Neither a menu nor a button takes the focus from a title that is being typed, which a save must not miss.
       tree().EndRename(Accept::Yes);
-      menus_.RunPendingScript();
+      // The script that showed the menu may have gone on to a dialog, which counts on its document.
+      if (IsModalDialogRunning()) {
+        WhenIdle([this] { menus_.RunPendingScript(); });
+      } else {
+        menus_.RunPendingScript();
+      }
       return true;
     case kCommandLayOut:
       LayOut();

@@ -70,7 +70,18 @@ void CMainWindow::OpenWindows(CRoot& root, FrameState state) {
   }
 }
 
+void CMainWindow::KeepDocumentsDuring(const std::function<void()>& work) {
+  const bool kept_before = std::exchange(keeps_documents_, true);
+  work();
+  keeps_documents_ = kept_before;
+}
+
 void CMainWindow::CloseDocument(CDocument& document) {
+  if (keeps_documents_) {
+    return WhenIdle([this, leaving = &document] {
+      if (documents_.IndexOf(leaving) != kNoDocument) CloseDocument(*leaving);
+    });
+  }
   const CString configuration_file = ConfigurationFileOf(document);
   {
     const CFrozenWorkArea frozen(work_area());

@@ -14,23 +14,23 @@ constexpr struct {
     {"PageBkColor_", RGB(128, 128, 128)}, {"MacroTextColor_", RGB(0, 255, 0)}, {"MacroBkColor_", RGB(0, 128, 192)},
 };
 
-// Reading a setting with a default stores that, so all other readers can do without.
-void StoreMissingDefaults() {
-  Language().Value("File", "FoldNewDocument", 1);
-  Language().Value("Application", "FavoriteFolder", "Favorites");
-  for (const auto& [member, color] : kSecondColorSet) Language().Value("Text", member, static_cast<float>(color));
-}
-
 COLORREF TreeColor(std::string_view member) { return Language().Integer("Tree", member); }
 COLORREF TextColor(std::string_view member) { return Language().Integer("Text", SelectColorSetName(member)); }
 
 }  // namespace
 
+// Reading a setting with a default stores that, so all other readers can do without.
+void CMainWindow::StoreMissingDefaults() {
+  if (!Language().FindObject("Application") || !Language().FindObject("File") || !Language().FindObject("Text")) return;
+  Language().Value("File", "FoldNewDocument", 1);
+  Language().Value("Application", "FavoriteFolder", "Favorites");
+  for (const auto& [member, color] : kSecondColorSet) Language().Value("Text", member, static_cast<float>(color));
+}
+
 void CMainWindow::LoadSettings() {
   last_title_ = Language().Text("Application", "Name");
   SetText(last_title_);
   LoadFindParams(find_params_);
-  StoreMissingDefaults();
   LoadColors();
 }
 

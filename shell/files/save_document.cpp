@@ -44,7 +44,9 @@ bool WriteAsText(CDocument& document) {
 bool ReplaceContainer(CDocument& document) {
   const CString path = document.full_name();
   const bool loaded = Language().FindModule(path) != nullptr;
-  const bool written = Language().RewriteFile(path, [&] { return WriteContainer(document); });
+  bool written = false;
+  MainWindow().KeepDocumentsDuring(
+      [&] { written = Language().RewriteFile(path, [&] { return WriteContainer(document); }); });
   if (loaded) MainWindow().ApplyOptions();
   return written;
 }

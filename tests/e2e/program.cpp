@@ -35,8 +35,10 @@ CString TextsBelow(HWND window) {
 
 }  // namespace
 
+void CProgram::ExpectNoFault() const { EXPECT_FALSE(ShowsFault()) << DescribeDialogs(); }
+
 void CProgram::Finish() {
-  EXPECT_FALSE(ShowsFault()) << DescribeDialogs();
+  ExpectNoFault();
   Kill();
 }
 

@@ -55,8 +55,12 @@ class CProgram {
   std::vector<HWND> Windows() const;
   // The first visible window of that class, at any depth; null when there is none.
   HWND Find(std::string_view class_name) const;
+  GUITHREADINFO ThreadState() const;
   HWND Focus() const;
   bool IsMenuOpen() const;
+  // Lets a fault box of this title pass, as asking for it with Dialog does.
+  void Tolerate(std::string_view title) { expected_title_ = title; }
+  void ExpectNoFault() const;
   // Waits for a dialog or message box whose title contains the text.
   CDialogBox Dialog(std::string_view title, Where where = Where::current());
   bool HasDialog(std::string_view title = {}) const { return FindDialog(title) != nullptr; }
@@ -69,7 +73,6 @@ class CProgram {
 
  private:
   HWND FindDialog(std::string_view title) const;
-  GUITHREADINFO ThreadState() const;
   bool ShowsFault() const;
   CString DescribeDialogs() const;
 

@@ -189,6 +189,48 @@ TEST_F(Scripts, SavingALoadedObjectFileChangesTheMenuAtOnce) {
   EXPECT_THAT(Dialog("Message").AllText(), HasSubstr("Hello"));
 }
 
+TEST_F(Scripts, TheEditorDoesNotEndUnderAScriptThatShowsAMenu) {
+  AddCommands({"ContextMenu.ForText\nText.Write \"after\""});
+  Start(folder_.Write("a.txt", ""));
+  RunCommand(0);
+  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+  Dialog("Confirmation").Click("Yes");
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("a.txt"), "after");
+}
+
+TEST_F(Scripts, AChosenItemWaitsForTheDialogThatItsScriptOpensNext) {
+  AddCommands({"PopupMenu.AddItem \"&Close\", \"File.Close\"\nPopupMenu.Select\nPage.Attributes"});
+  Start(folder_.Write("a.txt", ""));
+  RunCommand(0);
+  Press('C');
+  CDialogBox properties = Dialog("Page properties");
+  EXPECT_TRUE(TextWindow());
+  properties.Click(IDOK);
+  EXPECT_FALSE(TextWindow());
+  Quit();
+}
+
+TEST_F(Scripts, AnObjectFileThatClosesItselfIsSavedFirst) {
+  WriteDocument("mine.qvo", "@object Mine\n@destructor: File.Close\n");
+  Start(WriteDocument("p.qv", "@configuration mine.qvo\n@root a\n"));
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("mine.qvo"));
+  Type(";");
+  Press({VK_CONTROL, 'S'});
+  Dialog("Confirmation").Click("No");
+  EXPECT_THAT(ReadOutline("mine.qvo").str(), testing::StartsWith(";"));
+  EXPECT_EQ(Title(), "Quillvane    p.qv");
+}
+
+TEST_F(Scripts, MayUseTheEditorWhileItStartsForTheFirstTimeAndEnds) {
+  AddScript("@object Mine\n@constructor: File.New\n@destructor\n  File.Open \"a.txt\"\n  Text.SearchString\n");
+  folder_.Write("a.txt", "");
+  Start();
+  EXPECT_EQ(Caption(), "New1");
+  Quit();
+}
+
 TEST_F(Scripts, TheRightButtonHasAMenuForTextSelectionAndTag) {
   Start(WriteDocument("a.qv", "@root First\nsome text\n@page One\n  1\n"));
   DoubleClick(Cell(1, 0));
