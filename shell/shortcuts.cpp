@@ -17,7 +17,15 @@ constexpr int ModifierOf(uint32_t shortcut) { return LOBYTE(shortcut); }
 constexpr int KeyOf(uint32_t shortcut) { return HIBYTE(shortcut); }
 
 // As of the message that is being handled.
-bool IsHeld(int key) { return GetKeyState(key) < 0; }
+// The keys that were down at the present message. Under Wine, asking for all of them costs no more than for one.
+class CHeldKeys {
+ public:
+  CHeldKeys() { GetKeyboardState(states_); }
+  bool Has(int key) const { return (states_[key] & 0x80) != 0; }
+
+ private:
+  BYTE states_[256] = {};
+};
 
 // These share their scan codes with other keys, most of them with the numeric keypad.
 bool IsExtendedKey(int key) {
@@ -58,12 +66,13 @@ bool CShortcutKeys::MatchesPage(uint32_t shortcut) const {
 }
 
 bool CShortcutKeys::OnKeyDown(int key) {
+  const CHeldKeys held;
   // Ctrl together with Alt is AltGr, which types characters.
-  if (IsHeld(VK_MENU)) return false;
+  if (held.Has(VK_MENU)) return false;
 
   // These two are held across dialogs and menus, which take their messages.
-  SetDown(VK_CONTROL, IsHeld(VK_CONTROL));
-  SetDown(VK_SHIFT, IsHeld(VK_SHIFT));
+  SetDown(VK_CONTROL, held.Has(VK_CONTROL));
+  SetDown(VK_SHIFT, held.Has(VK_SHIFT));
   SetDown(key, true);
   const bool used = RunMethod() || PostPageJump();
   if (key != VK_CONTROL && key != VK_SHIFT) SetDown(key, false);

@@ -175,7 +175,6 @@ class CTextWindow final : public CWindow, private CTextObserver {
 
   // Painting
   void Present();
-  LRESULT PaintAndFlush(const CWindowMessage& message);
   std::optional<int> StartOfRow(int row);
   CLineFormatter FormatterAt(int row_start);
   SyntaxState StateAfterRow(int row);

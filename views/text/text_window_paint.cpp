@@ -52,23 +52,16 @@ void CTextWindow::Present() {
 }
 
 LRESULT CTextWindow::OnPaintMessage(const CWindowMessage& message) {
-  if (!repaint_due_) return PaintAndFlush(message);
+  if (!repaint_due_) return CWindow::OnPaintMessage(message);
   ReadOptions();
   UpdateScrollRanges();
   // A window that was hidden has not kept the request.
   Invalidate(nullptr, false);
   repaint_due_ = false;
-  PaintAndFlush(message);
+  CWindow::OnPaintMessage(message);
   Present();
   if (HasFocus()) SetMouseCursor();
   return 0;
-}
-
-// The text does not wait for the scroll bars and the status bar, which take longer to draw than a row.
-LRESULT CTextWindow::PaintAndFlush(const CWindowMessage& message) {
-  const LRESULT result = CWindow::OnPaintMessage(message);
-  FlushDrawing();
-  return result;
 }
 
 void CTextWindow::OnPaint(CDC& dc) {
@@ -88,6 +81,7 @@ void CTextWindow::OnPaint(CDC& dc) {
     if (row == row_after_page) filler.Append(kEndOfPage);
     DrawRuns(dc, filler, row);
   }
+  FlushDrawing();      // the caret and the bars take longer than a row, and the text need not wait for them
   PlaceSystemCaret();  // it is hidden during a paint, so this is when a move costs least
 }
 
