@@ -175,6 +175,8 @@ class CTextWindow final : public CWindow, private CTextObserver {
 
   // Painting
   void Present();
+  void RedrawRow(int row);
+  void DrawRows(CDC& dc, int row, int end_row);
   std::optional<int> StartOfRow(int row);
   CLineFormatter FormatterAt(int row_start);
   SyntaxState StateAfterRow(int row);

@@ -35,7 +35,11 @@ bool CTextWindow::ReplaceText(TextRange range, std::string_view text) {
   position_.MoveCaretToOffset(range.start + Length(text));
   const bool only_its_row =
       !repaint_due_ && page().line_count == old_line_count && CaretRow() == row && StateAfterRow(row) == old_state;
-  InvalidateRows(row, only_its_row ? row + 1 : VisibleRows() + 1);
+  if (only_its_row) {
+    RedrawRow(row);
+  } else {
+    InvalidateRows(row, VisibleRows() + 1);
+  }
   Present();
   page().handle().SetModified(true);
   return true;
@@ -65,8 +69,20 @@ LRESULT CTextWindow::OnPaintMessage(const CWindowMessage& message) {
 }
 
 void CTextWindow::OnPaint(CDC& dc) {
-  const int end_row = (dc.paint_rect().bottom + cell_size_.cy - 1) / cell_size_.cy;
-  int row = dc.paint_rect().top / cell_size_.cy;
+  const RECT& area = dc.paint_rect();
+  DrawRows(dc, area.top / cell_size_.cy, (area.bottom + cell_size_.cy - 1) / cell_size_.cy);
+}
+
+// The way through a paint message takes longer than drawing the row.
+void CTextWindow::RedrawRow(int row) {
+  CWindowDC dc(this);
+  HideCaret(handle());
+  DrawRows(dc, row, row + 1);
+  ShowCaret(handle());
+}
+
+// While the caret is hidden.
+void CTextWindow::DrawRows(CDC& dc, int row, int end_row) {
   dc.SelectFont(&views_host().text_font());
 
   if (std::optional offset = StartOfRow(row)) {
@@ -82,7 +98,7 @@ void CTextWindow::OnPaint(CDC& dc) {
     DrawRuns(dc, filler, row);
   }
   FlushDrawing();      // the caret and the bars take longer than a row, and the text need not wait for them
-  PlaceSystemCaret();  // it is hidden during a paint, so this is when a move costs least
+  PlaceSystemCaret();  // this is when a move costs least
 }
 
 // Nothing below the page's last line.
