@@ -95,6 +95,7 @@ class CMainWindow final : public CWtxFrame {
   void CloseDocument(CDocument& document);
   // For work on a document that runs scripts. A document that they close goes only when the editor is idle again.
   void KeepDocumentsDuring(const std::function<void()>& work);
+  bool keeps_documents() const { return keeps_documents_; }
   // Has the title, the tabs and the bars follow the active document and page, or the lack of one.
   void ShowActiveDocument();
   // The caption of the document's current frame and, if it is the active one, the main title. Null stands for none.

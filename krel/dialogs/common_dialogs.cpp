@@ -49,7 +49,7 @@ CFileDialog::CFileDialog(CWindow* owner, std::string_view folder, std::string_vi
       file_title_(kFileBufferSize, '\0') {
   file_name_.resize(std::max(kFileBufferSize, file_name.size() + 1));
   record_.lStructSize = OPENFILENAME_SIZE_VERSION_400A;  // every version of the system knows this one
-  record_.hwndOwner = HandleOf(owner);
+  record_.hwndOwner = ModalOwner(owner);
   record_.hInstance = CSystem::instance();
   record_.lpstrFilter = TextOrNull(filter_);
   record_.lpstrFile = file_name_.data();
@@ -94,7 +94,7 @@ CFontDialog::CFontDialog(CWindow* owner, const CFont* initial, std::unique_ptr<C
     : CCommonDialog(owner), result_(result) {
   if (initial) log_font_ = initial->log_font();
   record_.lStructSize = sizeof record_;
-  record_.hwndOwner = HandleOf(owner);
+  record_.hwndOwner = ModalOwner(owner);
   record_.hDC = device ? device->handle() : nullptr;
   record_.lpLogFont = &log_font_;
   record_.Flags = initial ? flags | CF_INITTOLOGFONTSTRUCT : flags & ~CF_INITTOLOGFONTSTRUCT;
@@ -114,7 +114,7 @@ std::unique_ptr<CFont> CFontDialog::NewFont() { return std::make_unique<CFont>()
 
 CColorDialog::CColorDialog(CWindow* owner, COLORREF& color, DWORD flags) : CCommonDialog(owner), color_(color) {
   record_.lStructSize = sizeof record_;
-  record_.hwndOwner = HandleOf(owner);
+  record_.hwndOwner = ModalOwner(owner);
   record_.rgbResult = color;
   record_.lpCustColors = custom_colors_.data();
   record_.Flags = flags;
@@ -128,7 +128,7 @@ int CColorDialog::DoModal() {
 
 CPrintDialog::CPrintDialog(CWindow* owner, DWORD flags) : CCommonDialog(owner) {
   record_.lStructSize = sizeof record_;
-  record_.hwndOwner = HandleOf(owner);
+  record_.hwndOwner = ModalOwner(owner);
   record_.Flags = flags;
 }
 

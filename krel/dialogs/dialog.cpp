@@ -19,6 +19,11 @@ int modal_depth = 0;
 
 }  // namespace
 
+HWND ModalOwner(const CWindow* window) {
+  HWND owner = HandleOf(window);
+  return !owner || IsWindowEnabled(owner) ? owner : GetLastActivePopup(owner);
+}
+
 CDialog::CDialog(CWindow* parent, CResourceName dialog_template) : CWindow(parent), template_(dialog_template) {}
 
 CDialog::CDialog(CWindow* parent) : CWindow(parent) {}
@@ -38,7 +43,7 @@ int CDialog::DoModal() {
   modal_ = true;
   pending_dialog = this;
   ++modal_depth;
-  const INT_PTR result = DialogBoxParamA(CSystem::instance(), template_.get(), HandleOf(parent()), Procedure, 0);
+  const INT_PTR result = DialogBoxParamA(CSystem::instance(), template_.get(), ModalOwner(parent()), Procedure, 0);
   --modal_depth;
   pending_dialog = nullptr;
   Assert(result != -1, kModule, kCreationFailed);

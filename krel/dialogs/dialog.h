@@ -11,6 +11,10 @@
 #include "krel/dialogs/item_list.h"
 #include "krel/windows/window.h"
 
+// The owner for a modal dialog or box: `window`, or the dialog that has disabled it. A second one on the same owner
+// would leave the first in use, and enable the owner when it ends.
+HWND ModalOwner(const CWindow* window);
+
 enum class Sign : std::uint8_t { Unsigned, Signed };
 
 class CDialog : public CWindow {

@@ -1,5 +1,6 @@
 #include "shell/dialogs/message_box.h"
 
+#include "krel/dialogs/dialog.h"
 #include "krel/dialogs/focus_keeper.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
@@ -15,7 +16,7 @@ Answer AnswerOf(int button) {
 
 int CMessageBox::Show(const CString& text, const CString& caption, UINT type) const {
   const CFocusKeeper focus;
-  return MessageBoxA(HandleOf(owner_), text.c_str(), caption.c_str(), type);
+  return MessageBoxA(ModalOwner(owner_), text.c_str(), caption.c_str(), type);
 }
 
 void CMessageBox::Error(const CString& text) const { Show(text, CResString(IDS_ERROR), MB_ICONHAND); }

@@ -52,11 +52,9 @@ class CSysFile final : public CEditorObject {
     if (!document) return;
     const auto mode = static_cast<LPARAM>(SaveModeOf(TextArgument(0)));
     // Saving a loaded object file unloads it, and this very script may be in it.
-    if (Language().FindModule(document->full_name())) {
-      MainWindow().PostCommand(kCommandSave, mode);
-    } else {
-      MainWindow().SendCommand(kCommandSave, mode);
-    }
+    if (!Language().FindModule(document->full_name())) return MainWindow().SendCommand(kCommandSave, mode);
+    // A constructor or destructor that is run by such a save would keep it going for ever.
+    if (!MainWindow().keeps_documents()) MainWindow().PostCommand(kCommandSave, mode);
   }
 
   void BrowseSave() {

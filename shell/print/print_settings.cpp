@@ -11,7 +11,7 @@ bool CPrintSettings::EnsurePrinter() {
 void CPrintSettings::SetupPrinter(CWindow& owner) { RunPrintDialog(&owner, PD_PRINTSETUP); }
 
 void CPrintSettings::RunPrintDialog(const CWindow* owner, DWORD flags) {
-  dialog_.record().hwndOwner = HandleOf(owner);
+  dialog_.record().hwndOwner = ModalOwner(owner);
   dialog_.record().Flags = flags | PD_RETURNDC;
   if (dialog_.DoModal() != IDOK) return;
   if (HDC dc = dialog_.TakeDC()) printer_ = std::make_unique<CPrinterDC>(dc);

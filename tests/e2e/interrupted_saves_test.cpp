@@ -22,7 +22,7 @@ class InterruptedSaves : public CEditorTest {
  protected:
   // A saved document whose roots are the text files, each with the key F7, F8 or F9.
   void MakeDocument(int lines) {
-    std::string source;
+    std::string source = "@foldmarks\n";
     for (int file = 0; file < kContainer; ++file) {
       source += CString::Format("@root %s [file=%s, F%d]\n", kFiles[file], kFiles[file], 7 + file).view();
       for (int line = 0; line < lines; ++line) source += std::string(60, 'a' + file) + std::to_string(line) + '\n';
@@ -121,12 +121,12 @@ TEST_F(KilledSaves, LeaveEveryFileWhollyOldOrWhollyNew) {
     while (!HasFailure() && !cuts_it_short()) ASSERT_LT(++attempt, kAttempts) << "never caught in " << kFiles[file];
   }
 
-  // The last kill has left new text files, the old container and a temporary file.
+  // The last kill has left the new text files, the old container and a temporary file. The edits can be had back.
+  for (int file = 0; file < kContainer; ++file) folder_.ShiftTime(kFiles[file], 10);
   Start(folder_.Path("p.qv"));
-  for (int file = 0; file < kContainer; ++file) {
-    if (HasDialog("Confirmation")) Dialog("Confirmation").Click("Cancel");
-  }
-  EXPECT_EQ(Title(), "Quillvane    p.qv");
+  Dialog("Confirmation").Click("All");
+  Save();
+  for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(IsNew(file)) << kFiles[file];
 }
 
 class FailedSaves : public InterruptedSaves, public testing::WithParamInterface<int> {

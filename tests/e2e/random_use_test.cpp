@@ -106,7 +106,6 @@ constexpr const char* kHooks[] = {
     "@object Text\n@method EvLeftButtonClick\n  .EvLeftButtonClick\n",
     "@object Tree\n@method EvLeftButtonClick\n  Open GetPageIndex\n",
     "@object File\n@method Open\n  .Open %1\n",
-    "@object Application\n@method FunctionIndex\n  .FunctionIndex %1, %2\n",
     "@object Other\n@constructor\n",
     "@object Other\n@destructor\n",
 };

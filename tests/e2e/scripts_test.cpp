@@ -211,9 +211,10 @@ TEST_F(Scripts, AChosenItemWaitsForTheDialogThatItsScriptOpensNext) {
   Quit();
 }
 
-TEST_F(Scripts, AnObjectFileThatClosesItselfIsSavedFirst) {
-  WriteDocument("mine.qvo", "@object Mine\n@destructor: File.Close\n");
+TEST_F(Scripts, AnObjectFileThatSavesAndClosesItselfIsSavedOnce) {
+  WriteDocument("mine.qvo", "@object Mine\n@constructor: File.Save\n@destructor: File.Close\n");
   Start(WriteDocument("p.qv", "@configuration mine.qvo\n@root a\n"));
+  Dialog("Note").Click("Cancel");
   Press({VK_CONTROL, 'O'});
   ChooseFile(folder_.Path("mine.qvo"));
   Type(";");
@@ -221,6 +222,17 @@ TEST_F(Scripts, AnObjectFileThatClosesItselfIsSavedFirst) {
   Dialog("Confirmation").Click("No");
   EXPECT_THAT(ReadOutline("mine.qvo").str(), testing::StartsWith(";"));
   EXPECT_EQ(Title(), "Quillvane    p.qv");
+}
+
+TEST_F(Scripts, AMessageDuringADialogLeavesTheEditorDisabled) {
+  AddScript("@object Application\n@method Help: Message \"no help\"\n");
+  Start(folder_.Write("a.txt", ""));
+  Press(VK_F2);
+  const CDialogBox properties = Dialog("Page properties").Click(IDHELP);
+  CDialogBox message = Dialog("Message");
+  EXPECT_FALSE(IsWindowEnabled(properties.window()));
+  message.Click("OK");
+  EXPECT_FALSE(IsWindowEnabled(MainWindow()));
 }
 
 TEST_F(Scripts, MayUseTheEditorWhileItStartsForTheFirstTimeAndEnds) {
