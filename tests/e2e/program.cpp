@@ -94,15 +94,20 @@ HWND CProgram::IdleWindow() const {
   return windows.empty() ? nullptr : windows.front();
 }
 
-// Windows hands out a paint message only when no input and no posted message is waiting. The first round may be cut
-// short by a program that paints of its own accord.
+// Windows hands out a paint message only when no input and no posted message is waiting. A round may be cut short by a
+// handler that paints or moves the window, so the next one begins only when that handler has returned.
 void CProgram::SettleWith(const Waiter& wait_until) {
-  for (int round = 0; round < 2; ++round) {
+  constexpr int kRounds = 3;
+  constexpr UINT kAnswerMs = 100;
+  for (int round = 0; round < kRounds; ++round) {
     HWND window = IdleWindow();
     if (!window) return;
     const RECT corner{0, 0, 1, 1};
     InvalidateRect(window, &corner, FALSE);
-    wait_until([window] { return !IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE); });
+    wait_until([window] {
+      return !IsWindowVisible(window) || (!GetUpdateRect(window, nullptr, FALSE) &&
+                                          SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMs, nullptr));
+    });
   }
 }
 
