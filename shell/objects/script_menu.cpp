@@ -75,11 +75,6 @@ void CScriptMenu::DeleteItem(std::string_view path) {
   FreeEntry(target);
 }
 
-void CScriptMenu::Clear() {
-  ClearMenu(kTop);
-  entries_.clear();
-}
-
 void CScriptMenu::Rebuild(HMENU menu) {
   const std::optional<int> index = menu == top_menu_ ? kTop : FindPopup(menu);
   if (!Assert(index.has_value(), kModule)) return;

@@ -33,14 +33,13 @@ class CScriptMenu {
   explicit CScriptMenu(HMENU top_menu) : top_menu_(top_menu) {}
   CScriptMenu(const CScriptMenu&) = delete;
   CScriptMenu& operator=(const CScriptMenu&) = delete;
-  ~CScriptMenu() { Clear(); }
+  ~CScriptMenu() { ClearMenu(kTop); }
 
   // Adds the popups on the way too. A last component "<Separator>" makes a line. False for an item that a popup has
   // already, and when the table is full.
   bool AddItem(std::string_view path, std::string_view member, std::string_view help);
   // A popup goes with all that is in it.
   void DeleteItem(std::string_view path);
-  void Clear();
 
   // Fills the top menu, or one of the popups, anew.
   void Rebuild(HMENU menu);

@@ -24,26 +24,32 @@ class CSysPopupMenu final : public CEditorObject {
  public:
   using CEditorObject::CEditorObject;
 
-  CScriptMenu& table() { return table_; }
+  CScriptMenu& table() { return popup_->table; }
 
   // The entries of a menu that was shown stay until the next one is begun: its command arrives after Select has
   // returned.
   void AddItem() {
-    if (std::exchange(shown_, false)) table_.Clear();
-    table_.AddItem(TextArgument(0), TextArgument(1), TextArgument(2));
+    if (std::exchange(shown_, false)) popup_ = std::make_unique<Popup>();
+    table().AddItem(TextArgument(0), TextArgument(1), TextArgument(2));
   }
 
   void Select() {
-    if (table_.empty()) return;
+    if (table().empty()) return;
     // The system shows no empty menu.
-    table_.Rebuild(menu_.handle());
-    menu_.TrackPopup(MainWindow(), TPM_RIGHTBUTTON);
+    table().Rebuild(popup_->menu.handle());
+    popup_->menu.TrackPopup(MainWindow(), TPM_RIGHTBUTTON);
     shown_ = true;
   }
 
  private:
-  CMenu menu_;
-  CScriptMenu table_{menu_.handle()};
+  struct Popup {
+    CMenu menu;
+    CScriptMenu table{menu.handle()};
+  };
+
+  // A new one for each use. Wine remembers the chosen item of a menu, and writes to it even when the menu has since
+  // become shorter.
+  std::unique_ptr<Popup> popup_ = std::make_unique<Popup>();
   bool shown_ = false;
 };
 

@@ -98,7 +98,7 @@ constexpr const char* kUpheavals[] = {"File.Close",
                                       "Application.Message \"wait\"",
                                       "Application.Quit"};
 
-// The methods that the editor calls in the middle of its own work, with what they do as a rule.
+// The methods that the editor calls in the middle of its own work, as far as their usual part goes.
 constexpr const char* kHooks[] = {
     "@object Block\n@method Delete\n  .Delete\n",
     "@object Block\n@method ReadFrom\n  .ReadFrom %1\n",
@@ -321,7 +321,7 @@ TEST_F(RandomUse, NoMenuItemLeaksAHandle) {
 }
 
 // The user also edits and saves the object files that are loaded, so scripts may well be wrong.
-TEST_F(RandomUse, OfScriptsThatPullTheRug) {
+TEST_F(RandomUse, OfScriptsThatUpsetTheirCallers) {
   Tolerate("Script error");
   user_.document_names.push_back("private.qvo");
   const auto upheavals = [this] {
