@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 
 int64_t SizeOf(const CString& path) { return GetFileInfo(path).value_or(FileInfo()).size; }
 
@@ -45,11 +45,14 @@ Rows MeasureJumpToEnd(CBenchEditor& editor) {
   CLandmark last_rows(editor.TextWindow(), [&] { editor.Press({VK_CONTROL, VK_END}); });
   return AgainstReading(editor, "Ctrl+End in 32 MB", [&] {
     editor.Open(kLargeFile);
+    KeyDown(VK_CONTROL);
     Rest();
     const CStopwatch watch;
-    Press({VK_CONTROL, VK_END});
+    Press(VK_END);
     SpinUntil([&] { return last_rows.IsShown(); });
-    return watch.Elapsed();
+    const double time = watch.Elapsed();
+    KeyUp(VK_CONTROL);
+    return time;
   });
 }
 

@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kBlockSize = 128;  // a block's count fits into a byte
 constexpr int kVectorSize = 16;
+constexpr int kCacheLineSize = 64;
+constexpr int kPrefetchDistance = 4096;  // the processor does not read ahead into the next page of memory by itself
+
+void PrefetchBlock(const char* block) {
+  for (int i = 0; i < kBlockSize; i += kCacheLineSize) __builtin_prefetch(block + i);
+}
 
 // Tests bytes against one byte of a pattern.
 class CByteMatcher {
@@ -45,6 +51,7 @@ class CSieve {
   template <int kStep>
   const char* Skip(const char* start, const char* end) const {
     for (; end - start >= kStep; start += kStep) {
+      if (kStep == kBlockSize && end - start > kPrefetchDistance + kBlockSize) PrefetchBlock(start + kPrefetchDistance);
       const char* const middles = start + middle_index_;
       const char* const lasts = start + last_index_;
       uint8_t found = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 void CLineRuns::Reset(ColorPair colors) {
   text_.clear();
@@ -17,6 +18,16 @@ void CLineRuns::Append(std::string_view characters) { text_ += characters.substr
 void CLineRuns::SetColors(int start, int end, ColorPair colors) { Recolor(start, end, colors, kMaxRuns); }
 
 void CLineRuns::ForceColors(int start, int end, ColorPair colors) { Recolor(start, end, colors, SIZE_MAX); }
+
+void CLineRuns::AbsorbBlanks() {
+  for (size_t i = 1; i < runs_.size(); ++i) {
+    const size_t ink = text_.find_first_not_of(' ', runs_[i].start);
+    const bool is_blank = ink == std::string::npos || (i + 1 < runs_.size() && std::cmp_greater_equal(ink, runs_[i + 1].start));
+    if (is_blank) runs_[i].colors.text = runs_[i - 1].colors.text;
+  }
+  const auto joined = std::ranges::unique(runs_, {}, &Run::colors);
+  runs_.erase(joined.begin(), joined.end());
+}
 
 ColorPair CLineRuns::ColorsAt(int column) const {
   return std::prev(std::ranges::upper_bound(runs_, column, {}, &Run::start))->colors;

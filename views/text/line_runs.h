@@ -31,6 +31,9 @@ class CLineRuns {
   // The same for what has to show on any row, however many runs it has.
   void ForceColors(int start, int end, ColorPair colors);
 
+  // Gives runs of nothing but blanks the text colour of the run before, so that there are fewer to draw.
+  void AbsorbBlanks();
+
   std::string_view text() const { return text_; }
   std::span<const Run> runs() const { return runs_; }
   ColorPair ColorsAt(int column) const;

@@ -180,7 +180,7 @@ class CTextWindow final : public CWindow, private CTextObserver {
   std::optional<int> StartOfRow(int row);
   CLineFormatter FormatterAt(int row_start);
   SyntaxState StateAfterRow(int row);
-  void DrawRuns(CDC& dc, const CLineRuns& line, int row);
+  void DrawRuns(CDC& dc, CLineRuns line, int row);
 
   CTextFrame& frame_;
   CPageView& view_;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kEndOfPage = "~~~";
 
+bool MarksBlanks(const CFont& font) { return font.log_font().lfUnderline || font.log_font().lfStrikeOut; }
+
 }  // namespace
 
 void CTextWindow::InvalidateAll() {
@@ -134,7 +136,8 @@ SyntaxState CTextWindow::StateAfterRow(int row) {
 }
 
 // Sets each pixel of the row once, so nothing flickers.
-void CTextWindow::DrawRuns(CDC& dc, const CLineRuns& line, int row) {
+void CTextWindow::DrawRuns(CDC& dc, CLineRuns line, int row) {
+  if (!MarksBlanks(views_host().text_font())) line.AbsorbBlanks();
   const int left = position_.origin().column;
   const int right = left + VisibleColumns() + 1;
   const std::span runs = line.runs();
