@@ -22,7 +22,8 @@ void CLineRuns::ForceColors(int start, int end, ColorPair colors) { Recolor(star
 void CLineRuns::AbsorbBlanks() {
   for (size_t i = 1; i < runs_.size(); ++i) {
     const size_t ink = text_.find_first_not_of(' ', runs_[i].start);
-    const bool is_blank = ink == std::string::npos || (i + 1 < runs_.size() && std::cmp_greater_equal(ink, runs_[i + 1].start));
+    const bool is_blank =
+        ink == std::string::npos || (i + 1 < runs_.size() && std::cmp_greater_equal(ink, runs_[i + 1].start));
     if (is_blank) runs_[i].colors.text = runs_[i - 1].colors.text;
   }
   const auto joined = std::ranges::unique(runs_, {}, &Run::colors);
