@@ -172,6 +172,7 @@ class RandomUse : public CEditorTest {
     const int rounds = NumberFromEnvironment("QUILLVANE_ROUNDS", 4);
     CString source;
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
+      if (!IsRunning()) StartEditor();
       if (round % kRoundsPerDocument == 0) WriteFiles(source = private_object());
       SCOPED_TRACE(testing::Message() << "round " << round << ", with the private object file\n" << source);
       OpenDocument();
@@ -237,11 +238,14 @@ class RandomUse : public CEditorTest {
     WriteDocument("private.qvo", private_object);
   }
 
+  // The private file may be among those of the start by now, where a menu of its scripts would have no keyboard yet.
+  void StartEditor() {
+    WriteDocument("private.qvo", kPrivateObject);
+    Start();
+    first_handles_.reset();
+  }
+
   void OpenDocument() {
-    if (!IsRunning()) {
-      Start();
-      first_handles_.reset();
-    }
     user_.Dismiss();
     Press(VK_F11);
     const ATOM path = GlobalAddAtomA(folder_.Path("p.qv").c_str());
@@ -308,6 +312,7 @@ TEST_F(RandomUse, OfADocument) {
 // What Wine keeps, it takes once. A leak shows in every tour.
 TEST_F(RandomUse, NoMenuItemLeaksAHandle) {
   LeaveOutOfMenus("E&xit|Hide &menu");
+  Start();
   Handles before = HandlesAfterTour();
   Handles least_growth = {INT_MAX, INT_MAX};
   for (int tour = 0; tour < 3 && std::max(least_growth.gdi, least_growth.user) > 0; ++tour) {
