@@ -33,11 +33,11 @@ class Folds : public CDocumentFixture {
 };
 
 TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
-  const char source[] = "top\n  //{{{  Outer\none\n//{{{  Inner\ntwo//}}}  \n\n  //}}}  \n//{{{  \n//}}}  \nend";
+  const char source[] = "top\n  //{{{  Outer\none\n\t//{{{  Inner\ntwo\n\t//}}}  \n\n  //}}}  \n//{{{  \n//}}}  \nend";
   for (const char* line_end : {"\r\n", "\n", "\r"}) {
     folder_.Write("a.c", WithLineEnd(source, line_end));
     ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
-    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n{Inner:two}\n  }{:}end", line_end));
+    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n\t{Inner:two\n\t}\n  }{:}end", line_end));
     EXPECT_EQ(Page("Outer").line_count, 2);
     EXPECT_FALSE(document_->handle().NeedsSaving());
 
@@ -49,7 +49,43 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
 
     ChangeOutside("two", "2");
     Update();
-    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n{Inner:2}\n  }{:}end", line_end));
+    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n\t{Inner:2\n\t}\n  }{:}end", line_end));
+  }
+}
+
+// Whatever a page holds, its fold lines come on lines of their own, and the file reads back to the same lines.
+TEST_F(Folds, EachFoldLineStandsOnALineOfItsOwn) {
+  const char* const cases[][3] = {
+      // outline, file, outline read back
+      {"@echo off\r\n{P:echo start\r\necho middle}\r\necho end\r\n",
+       "@echo off\r\n//{{{  P\r\necho start\r\necho middle\r\n//}}}  \r\necho end\r\n",
+       "@echo off\r\n{P:echo start\r\necho middle\r\n}echo end\r\n"},
+      {"a{P:b}c", "a\r\n//{{{  P\r\nb\r\n//}}}  \r\nc", "a\r\n{P:b\r\n}c"},
+      {"a{P:\nb}\n", "a\n//{{{  P\nb\n//}}}  \n", "a\n{P:b\n}"},
+      {"a;\n{P:b;{Q:c;}}\n", "a;\n//{{{  P\nb;\n//{{{  Q\nc;\n//}}}  \n//}}}  \n", "a;\n{P:b;\n{Q:c;\n}}"},
+      {"x = 1; {P:\ty}", "x = 1; \r\n//{{{  P\r\n\ty\r\n//}}}  \r\n", "x = 1; \r\n{P:\ty\r\n}"},
+      // The line ends of each fold line are those of the line before it, unless they would join what follows.
+      {"int a;\rint b;\n{P:\nint x;\n}int c;\n", "int a;\rint b;\n//{{{  P\n\nint x;\n//}}}  \nint c;\n",
+       "int a;\rint b;\n{P:\nint x;\n}int c;\n"},
+      {"a\r{P:\nb\r}", "a\r//{{{  P\r\n\nb\r//}}}  \r", "a\r{P:\nb\r}"},
+      {"a\n{P:b\r\n}c\n{Q:}", "a\n//{{{  P\nb\r\n//}}}  \r\nc\n//{{{  Q\n//}}}  \n", "a\n{P:b\r\n}c\n{Q:}"},
+  };
+  for (const auto& [outline, file, read_back] : cases) {
+    SCOPED_TRACE(outline);
+    const CString name = CString::Concat(std::to_string(&outline - &cases[0][0]), ".c");
+    document_ = std::make_unique<CDocument>();
+    document_->header().set_fold_marks(true);
+    AddRoot(outline).page(0).linked_file = folder_.Path(name);
+    document_->root(0).page(0).modified = true;
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), file);
+
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Outline(), read_back);
+    EXPECT_FALSE(document_->root(0).RepairLineCount(0));
+    Type("P", "");
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), file);
   }
 }
 
@@ -71,6 +107,22 @@ TEST_F(Folds, OnlyPairedMarksBecomePages) {
   }
 }
 
+TEST_F(Folds, ATitleTooLongForAPageLeavesItsPairAsText) {
+  for (const int length : {kMaxTitleLength, kMaxTitleLength + 1, 294}) {
+    const std::string title(length, 't');
+    const std::string source = "top\r\n  //{{{  " + title + "\r\nbody\r\n  //}}}  \r\n";
+    folder_.Write("a.c", source);
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Outline(), length > kMaxTitleLength ? source : "top\r\n  {" + title + ":body\r\n  }") << length;
+
+    Type("a.c", "");
+    folder_.Write("a.c", "");
+    folder_.ShiftTime("a.c", -10);
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read("a.c"), source) << length;
+  }
+}
+
 TEST(FoldMarkPrefix, DependsOnTheExtensionWithoutACommonOne) {
   EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */"}, ".c"), "#");
   EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, ".c"), "/* */");
@@ -84,8 +136,8 @@ TEST_F(Folds, AFileHoldsOnlyThePagesThatBelongToIt) {
   Page("Off").flags = kPageDisabled;
   MakeMacro("M");
   Save();
-  EXPECT_EQ(folder_.Read("a.c"), "a//{{{  In\r\nb//}}}  \r\nh");
-  EXPECT_EQ(folder_.Read("new\\folder\\own.htm"), "c<!--{{{  Sub-->\r\nd<!--}}}  -->\r\n");
+  EXPECT_EQ(folder_.Read("a.c"), "a\r\n//{{{  In\r\nb\r\n//}}}  \r\nh");
+  EXPECT_EQ(folder_.Read("new\\folder\\own.htm"), "c\r\n<!--{{{  Sub-->\r\nd\r\n<!--}}}  -->\r\n");
 
   document_->header().set_fold_marks(false);
   document_->MarkTitledPagesChanged();
