@@ -1,5 +1,6 @@
 // Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
 #include "document/folds/fold_marks.h"
+#include "document/text/byte_scan.h"
 #include "tests/document/document_fixture.h"
 
 namespace {
@@ -14,6 +15,29 @@ std::string WithLineEnd(std::string_view text, std::string_view line_end) {
 
 class Folds : public CDocumentFixture {
  protected:
+  // Each line of the file that is not a fold line is found by its number, and has that number in the status bar.
+  void ExpectLineNumbersOf(std::string_view file) const {
+    const CRootText& text = document_->root(0).text();
+    int number = 1;
+    for (size_t start = 0; start < file.size(); ++number) {
+      const size_t end = std::min(file.find_first_of("\r\n", start), file.size());
+      const std::string_view line = file.substr(start, end - start);
+      start = end + (file.substr(end).starts_with("\r\n") ? 2 : 1);
+      if (line.find("{{{") != std::string_view::npos || line.find("}}}") != std::string_view::npos) continue;
+
+      const auto place = text.FindLine(0, number);
+      ASSERT_TRUE(place) << number;
+      const int child = text.NextChildPage(place->page, place->offset);
+      const int stop = std::min(text.LineEnd(place->page, place->offset),
+                                child == kNoPage ? kMaxTextLength : document_->root(0).page(child).marker());
+      EXPECT_EQ(text.GetString({place->offset, stop - place->offset}), line) << number;
+      const int page_start = document_->root(0).page(place->page).start();
+      const int own_lines = text.CountLines(place->page, {page_start, place->offset - page_start});
+      EXPECT_EQ(text.PageLineBase(place->page) + text.ChildLinesBefore(place->page, place->offset) + own_lines + 1,
+                number);
+    }
+  }
+
   // A saved document whose root is bound to "a.c".
   void Bind(std::string_view outline) {
     AddRoot(outline).page(0).linked_file = "a.c";
@@ -79,6 +103,7 @@ TEST_F(Folds, EachFoldLineStandsOnALineOfItsOwn) {
     document_->root(0).page(0).modified = true;
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read(name), file);
+    ExpectLineNumbersOf(file);
 
     ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
     EXPECT_EQ(Outline(), read_back);
