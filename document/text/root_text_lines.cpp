@@ -175,28 +175,38 @@ int CRootText::SubPageLines(int page, int offset, int fold_lines) const {
 int CRootText::LineEndsAddedBeforeOpen(int sub_page) const {
   const CPageRecord& page = root_.page(sub_page);
   const int parent = root_.ParentOf(sub_page);
-  return HasTextBeforeInFile(parent, page.marker()) && !LineEndFollowsInFile(sub_page, page.start()) ? 1 : 0;
+  const bool added =
+      HasTextBeforeInFile(parent, page.marker(), sub_page - 1) && !LineEndFollowsInFile(sub_page, page.start());
+  return added ? 1 : 0;
 }
 
 int CRootText::LineEndsAddedBeforeClose(int sub_page) const {
   const CPageRecord& page = root_.page(sub_page);
-  const int parent = root_.ParentOf(sub_page);
-  return HasTextBeforeInFile(sub_page, page.end()) && !LineEndFollowsInFile(parent, page.end()) ? 1 : 0;
+  const int last = root_.HasChildren(sub_page) ? root_.SubtreeEnd(sub_page) - 1 : sub_page;
+  const bool added =
+      HasTextBeforeInFile(sub_page, page.end(), last) && !LineEndFollowsInFile(root_.ParentOf(sub_page), page.end());
+  return added ? 1 : 0;
 }
 
-// Whether the file has more than blanks and tabs on the offset's line before it. A fold line ends its line, and the
-// text of a sub-page that has a file of its own is not in this one.
-bool CRootText::HasTextBeforeInFile(int page, int offset) const {
+// Whether the file has more than blanks and tabs on its line before an offset of the page's own text, where `previous`
+// is the last page before the offset: the page itself, or the last one below the sub-page that comes before. A fold
+// line ends its line, and the text of a sub-page that has a file of its own is not in this one. Finds its way by the
+// order of the pages, since the line number of the caret asks this for every sub-page before it.
+bool CRootText::HasTextBeforeInFile(int page, int offset, int previous) const {
   for (;;) {
-    const TextRange piece = OwnTextAround(page, offset);
-    for (int at = offset; at > piece.start; --at) {
+    int child = kNoPage;
+    if (previous != page) {
+      for (child = previous; root_.ParentOf(child) != page;) child = root_.ParentOf(child);
+    }
+    const int piece_start = child == kNoPage ? root_.page(page).start() : root_.page(child).end();
+    for (int at = offset; at > piece_start; --at) {
       const char byte = GetByte(at - 1);
       if (IsLineEndByte(byte)) return false;
       if (byte != ' ' && byte != '\t') return true;
     }
-    const int child = LastChildBefore(page, piece.start);
     if (child == kNoPage || root_.page(child).IsPartOfRootFile()) return false;
     offset = root_.page(child).marker();
+    previous = child - 1;
   }
 }
 
