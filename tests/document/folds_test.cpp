@@ -77,6 +77,18 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
   }
 }
 
+// Earlier versions glued fold lines to the text around them. Such a file gives the same pages as ever, and is written
+// with its fold lines on lines of their own.
+TEST_F(Folds, AFileOfAnEarlierVersionGivesThePagesItGave) {
+  folder_.Write("a.c", "a//{{{  P\r\nb\r\nc//}}}  \r\n\r\nd\r\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  EXPECT_EQ(Outline(), "a{P:b\r\nc}\r\nd\r\n");
+
+  Type("P", "");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "a\r\n//{{{  P\r\nb\r\nc\r\n//}}}  \r\nd\r\n");
+}
+
 // Whatever a page holds, its fold lines come on lines of their own, and the file reads back to the same lines.
 TEST_F(Folds, EachFoldLineStandsOnALineOfItsOwn) {
   const char* const cases[][3] = {
