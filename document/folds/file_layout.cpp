@@ -114,10 +114,15 @@ CString CFileWriter::LineEndBefore(char next) const {
 CString CFileWriter::FirstLineEnd() const {
   for (const FileSegment& segment : segments_) {
     for (const TextRange range : segment.ranges) {
-      for (int offset = range.start; offset < range.end(); ++offset) {
-        if (const int length = root_.text().LineEndLength(segment.page, offset)) {
-          return root_.text().GetString({offset, length});
+      for (int offset = range.start; offset < range.end();) {
+        const std::string_view bytes = root_.text().buffer().ByteAt(offset).substr(0, range.end() - offset);
+        const size_t found = bytes.find_first_of("\r\n");
+        if (found == std::string_view::npos) {
+          offset += Length(bytes);
+          continue;
         }
+        offset += static_cast<int>(found);
+        return root_.text().GetString({offset, root_.text().LineEndLength(segment.page, offset)});
       }
     }
   }
