@@ -42,46 +42,12 @@ void ClearMarksOutsideFiles(CDocument& document) {
   for (CPage* page : unwritten) page->modified = true;
 }
 
-CString FirstLineEnd(const CRootText& text, const std::vector<FileSegment>& segments) {
-  for (const FileSegment& segment : segments) {
-    for (const TextRange range : segment.ranges) {
-      for (int offset = range.start; offset < range.end(); ++offset) {
-        if (IsLineEndByte(text.GetByte(offset))) {
-          return text.GetString({offset, text.LineEndLength(segment.page, offset)});
-        }
-      }
-    }
-  }
-  return "\r\n";
-}
-
-void WriteRange(CBinaryFile& file, const CSegmentedBuffer& buffer, TextRange range) {
-  for (int offset = range.start; offset < range.end();) {
-    const std::string_view bytes = buffer.ByteAt(offset).substr(0, range.end() - offset);
-    file.WriteBytes(bytes);
-    offset += Length(bytes);
-  }
-}
-
 bool WriteTextFile(const CPage& file_page) {
-  const CRoot& root = file_page.root();
-  const auto segments = LayOutFile(root, file_page.IndexInRoot());
-  const auto syntax = root.IsFolded() && segments.size() > 1 ? root.FoldSyntax(file_page.IndexInRoot()) : std::nullopt;
-  const CString line_end = syntax ? FirstLineEnd(root.text(), segments) : CString();
-
   const CString path = file_page.LinkedPath();
   if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return false;
   CBinaryFile file;
   CFileReplacement replacement(file, path);
-  FoldStep step = FoldStep::End;
-  for (const FileSegment& segment : segments) {
-    if (syntax && step == FoldStep::Open) {
-      file.WriteBytes(syntax->FoldOpenLine(root.page(segment.page).title, line_end));
-    }
-    if (syntax && step == FoldStep::Close) file.WriteBytes(syntax->FoldCloseLine(line_end));
-    for (const TextRange range : segment.ranges) WriteRange(file, root.text().buffer(), range);
-    step = segment.then;
-  }
+  WriteFileText(file, file_page.root(), file_page.IndexInRoot());
   return replacement.Commit();
 }
 

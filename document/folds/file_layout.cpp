@@ -1,5 +1,136 @@
 #include "document/folds/file_layout.h"
 
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "document/root.h"
+#include "krel/core/binary_file.h"
+
+namespace {
+
+constexpr char kDefaultLineEnd[] = "\r\n";
+
+// Writes the segments of a file in order, and keeps track of the line that the file has come to.
+class CFileWriter {
+ public:
+  CFileWriter(CBinaryFile& file, const CRoot& root, std::vector<FileSegment> segments)
+      : file_(file), root_(root), segments_(std::move(segments)) {}
+
+  void WriteAll(const CFoldSyntax* syntax);
+
+ private:
+  void WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next);
+  void WriteRange(TextRange range);
+  void Write(std::string_view bytes);
+  std::optional<TextRange> TakeLeadingLineEnd(size_t segment);
+  char FirstByte(const FileSegment& segment) const;
+  CString LineEndBefore(char next) const;
+  CString FirstLineEnd() const;
+
+  CBinaryFile& file_;
+  const CRoot& root_;
+  std::vector<FileSegment> segments_;
+  CString line_end_;            // the last one written
+  bool line_has_text_ = false;  // more than blanks since then
+  char last_byte_ = 0;
+};
+
+void CFileWriter::WriteAll(const CFoldSyntax* syntax) {
+  for (size_t i = 0; i < segments_.size(); ++i) {
+    if (syntax && i > 0) WriteFoldLine(*syntax, segments_[i - 1].then, i);
+    for (const TextRange range : segments_[i].ranges) WriteRange(range);
+  }
+}
+
+void CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next) {
+  if (line_has_text_) {
+    // A line end that was the user's stays with the line that it ended.
+    if (const auto line_end = TakeLeadingLineEnd(next)) {
+      WriteRange(*line_end);
+    } else {
+      Write(LineEndBefore(0));
+    }
+  }
+  const CString line_end = LineEndBefore(FirstByte(segments_[next]));
+  const CPage& page = root_.page(segments_[next].page);
+  Write(step == FoldStep::Open ? syntax.FoldOpenLine(page.title, line_end) : syntax.FoldCloseLine(line_end));
+}
+
+void CFileWriter::WriteRange(TextRange range) {
+  for (int offset = range.start; offset < range.end();) {
+    const std::string_view bytes = root_.text().buffer().ByteAt(offset).substr(0, range.end() - offset);
+    Write(bytes);
+    offset += Length(bytes);
+  }
+}
+
+void CFileWriter::Write(std::string_view bytes) {
+  if (bytes.empty()) return;
+  file_.WriteBytes(bytes);
+  const size_t last = bytes.find_last_of("\r\n");
+  const std::string_view tail = last == std::string_view::npos ? bytes : bytes.substr(last + 1);
+  const bool tail_has_text = tail.find_first_not_of(" \t") != std::string_view::npos;
+  if (last != std::string_view::npos) {
+    const char before = last > 0 ? bytes[last - 1] : last_byte_;
+    line_end_ = bytes[last] == '\n' && before == '\r' ? "\r\n" : CString(bytes.substr(last, 1));
+    line_has_text_ = tail_has_text;
+  } else {
+    line_has_text_ |= tail_has_text;
+  }
+  last_byte_ = bytes.back();
+}
+
+// The line end that comes next in the file, unless other text or a fold line that opens comes first. It is taken out
+// of the segment that holds it.
+std::optional<TextRange> CFileWriter::TakeLeadingLineEnd(size_t segment) {
+  for (; segment < segments_.size(); ++segment) {
+    for (TextRange& range : segments_[segment].ranges) {
+      if (range.length == 0) continue;
+      const int length = std::min(root_.text().LineEndLength(segments_[segment].page, range.start), range.length);
+      if (length == 0) return std::nullopt;
+      const TextRange line_end = {range.start, length};
+      range = {range.start + length, range.length - length};
+      return line_end;
+    }
+    if (segments_[segment].then != FoldStep::Close) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Zero when a fold line or the end of the file comes next.
+char CFileWriter::FirstByte(const FileSegment& segment) const {
+  for (const TextRange range : segment.ranges) {
+    if (range.length > 0) return root_.text().GetByte(range.start);
+  }
+  return 0;
+}
+
+CString CFileWriter::LineEndBefore(char next) const {
+  const CString line_end = line_end_.empty() ? FirstLineEnd() : line_end_;
+  return line_end == "\r" && next == '\n' ? CString(kDefaultLineEnd) : line_end;
+}
+
+CString CFileWriter::FirstLineEnd() const {
+  for (const FileSegment& segment : segments_) {
+    for (const TextRange range : segment.ranges) {
+      for (int offset = range.start; offset < range.end();) {
+        const std::string_view bytes = root_.text().buffer().ByteAt(offset).substr(0, range.end() - offset);
+        const size_t found = bytes.find_first_of("\r\n");
+        if (found == std::string_view::npos) {
+          offset += Length(bytes);
+          continue;
+        }
+        offset += static_cast<int>(found);
+        return root_.text().GetString({offset, root_.text().LineEndLength(segment.page, offset)});
+      }
+    }
+  }
+  return kDefaultLineEnd;
+}
+
+}  // namespace
+
 std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page) {
   std::vector<FileSegment> segments{{file_page, {}}};
   int done = root.page(file_page).start();
@@ -26,4 +157,10 @@ std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page) {
     segments.push_back({root.ParentOf(segment.page), {}});
     done = page.end();
   }
+}
+
+void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page) {
+  std::vector<FileSegment> segments = LayOutFile(root, file_page);
+  const auto syntax = root.IsFolded() && segments.size() > 1 ? root.FoldSyntax(file_page) : std::nullopt;
+  CFileWriter(file, root, std::move(segments)).WriteAll(syntax ? &*syntax : nullptr);
 }

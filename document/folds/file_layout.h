@@ -6,6 +6,9 @@
 #include "document/container/root_record.h"
 #include "document/folds/fold_marks.h"
 
+class CBinaryFile;
+class CRoot;
+
 // What a page has of the file between one of its sub-pages and the next, or its own ends.
 struct FileSegment {
   int page = 0;
@@ -16,3 +19,8 @@ struct FileSegment {
 
 // In the order of the file; the counterpart of CFoldSyntax::Split.
 std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page);
+
+// Writes the file of a page, with fold lines when the root asks for them. Each fold line stands on a line of its own:
+// where text comes before it on its line, it goes to the next line, taking along the line end that follows it when
+// there is one. It ends with the line end of the line before it, but never with a CR that an LF after it would join.
+void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "document/page.h"
+
 namespace {
 
 constexpr size_t kNotFound = std::string_view::npos;
-constexpr size_t kLongestFoldTitle = 256;
 
 size_t NextLineStart(std::string_view text, size_t from) {
   const size_t end = text.find_first_of("\r\n", from);
@@ -82,15 +83,17 @@ std::vector<CFoldSyntax::Mark> CFoldSyntax::FindMarks(std::string_view text) con
   return marks;
 }
 
-// Only the title is kept of the two lines, so they must hold nothing else, such as code behind the comment.
+// Only the title is kept of the two lines, so they must hold nothing else, such as code behind the comment, and the
+// title must fit a page.
 bool CFoldSyntax::Folds(std::string_view open_line, std::string_view close_line) const {
   const std::string_view heading = open_line.substr(open_token_.view().size());
   const CString rest = Clip(close_line.substr(close_token_.view().size()));
-  return (heading.ends_with(closing_part_) || Clip(heading).empty()) && (rest == closing_part_ || rest.empty());
+  return (heading.ends_with(closing_part_) || Clip(heading).empty()) && (rest == closing_part_ || rest.empty()) &&
+         Length(TitleOf(open_line)) <= kMaxTitleLength;
 }
 
 std::string_view CFoldSyntax::TitleOf(std::string_view open_line) const {
   std::string_view title = WithoutLeading(open_line.substr(open_token_.view().size()), " ");
   title.remove_suffix(std::min(title.size(), closing_part_.view().size()));
-  return title.substr(0, kLongestFoldTitle);
+  return title;
 }

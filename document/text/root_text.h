@@ -176,6 +176,10 @@ class CRootText {
   LineScan PassLineEndsBackward(TextRange piece, int count) const;
   LineScan PassLineEndsBackward(int page, int offset, int count) const;
   int SubPageLines(int page, int offset, int fold_lines) const;
+  bool HasTextBeforeInFile(int page, int offset, int previous) const;
+  bool LineEndFollowsInFile(int page, int offset) const;
+  int LineEndsAddedBeforeOpen(int sub_page) const;
+  int LineEndsAddedBeforeClose(int sub_page) const;
 
   int WalkColumns(int page, TextRange range, int column, int tab_size, const TabVisitor& visit) const;
   std::vector<TextRange> FilledLines(int page, TextRange range) const;

@@ -145,10 +145,12 @@ int CRootText::PageLineBase(int page) const {
   const int begin_line = root_.WritesFoldLines(page) ? 1 : 0;
   int lines = 0;
   while (root_.page(page).linked_file.empty() && root_.ParentOf(page) != kNoPage) {
+    const int sub_page = page;
     const int marker = root_.page(page).marker();
     page = root_.ParentOf(page);
     const int start = root_.page(page).start();
     lines += CountLines(page, {start, marker - start}) + SubPageLines(page, marker, 2 * begin_line) + begin_line;
+    if (begin_line) lines += LineEndsAddedBeforeOpen(sub_page);
   }
   return lines;
 }
@@ -163,8 +165,67 @@ int CRootText::SubPageLines(int page, int offset, int fold_lines) const {
   int lines = 0;
   for (int sub = root_.NextInSameFile(page + 1, end); sub < end; sub = root_.NextInSameFile(sub + 1, end)) {
     lines += root_.page(sub).line_count + fold_lines;
+    if (fold_lines > 0) lines += LineEndsAddedBeforeOpen(sub) + LineEndsAddedBeforeClose(sub);
   }
   return lines;
+}
+
+// The writer of a file puts a fold line that would follow text on its line on the next line: with the line end that
+// comes next in the text, or else with a line end of its own, which these count.
+int CRootText::LineEndsAddedBeforeOpen(int sub_page) const {
+  const CPageRecord& page = root_.page(sub_page);
+  const int parent = root_.ParentOf(sub_page);
+  const bool added =
+      HasTextBeforeInFile(parent, page.marker(), sub_page - 1) && !LineEndFollowsInFile(sub_page, page.start());
+  return added ? 1 : 0;
+}
+
+int CRootText::LineEndsAddedBeforeClose(int sub_page) const {
+  const CPageRecord& page = root_.page(sub_page);
+  const int last = root_.HasChildren(sub_page) ? root_.SubtreeEnd(sub_page) - 1 : sub_page;
+  const bool added =
+      HasTextBeforeInFile(sub_page, page.end(), last) && !LineEndFollowsInFile(root_.ParentOf(sub_page), page.end());
+  return added ? 1 : 0;
+}
+
+// Whether the file has more than blanks and tabs on its line before an offset of the page's own text, where `previous`
+// is the last page before the offset: the page itself, or the last one below the sub-page that comes before. A fold
+// line ends its line, and the text of a sub-page that has a file of its own is not in this one. Finds its way by the
+// order of the pages, since the line number of the caret asks this for every sub-page before it.
+bool CRootText::HasTextBeforeInFile(int page, int offset, int previous) const {
+  for (;;) {
+    int child = kNoPage;
+    if (previous != page) {
+      for (child = previous; root_.ParentOf(child) != page;) child = root_.ParentOf(child);
+    }
+    const int piece_start = child == kNoPage ? root_.page(page).start() : root_.page(child).end();
+    for (int at = offset; at > piece_start; --at) {
+      const char byte = GetByte(at - 1);
+      if (IsLineEndByte(byte)) return false;
+      if (byte != ' ' && byte != '\t') return true;
+    }
+    if (child == kNoPage || root_.page(child).IsPartOfRootFile()) return false;
+    offset = root_.page(child).marker();
+    previous = child - 1;
+  }
+}
+
+// Whether a line end of the text comes next in the file, before other text and before a fold line that opens a page.
+bool CRootText::LineEndFollowsInFile(int page, int offset) const {
+  for (;;) {
+    const TextRange piece = OwnTextFrom(page, offset);
+    if (piece.length > 0) return LineEndLength(page, piece.start) > 0;
+    const int child = NextChildPage(page, piece.end());
+    if (child != kNoPage) {
+      if (root_.page(child).IsPartOfRootFile()) return false;
+      offset = root_.page(child).end();
+    } else if (root_.page(page).linked_file.empty() && root_.ParentOf(page) != kNoPage) {
+      offset = root_.page(page).end();
+      page = root_.ParentOf(page);
+    } else {
+      return false;
+    }
+  }
 }
 
 // Goes through the text in the order in which it is written to the file.
@@ -182,11 +243,11 @@ std::optional<TextPlace> CRootText::FindLine(int page, int line) const {
 
     if (child == kNoPage) {
       if (place.page == page) return std::nullopt;
+      missing = std::max(missing - (fold_line == 0 ? 0 : 1 + LineEndsAddedBeforeClose(place.page)), 0);
       place = {root_.ParentOf(place.page), piece_end};
-      missing -= fold_line;
     } else if (root_.page(child).IsPartOfRootFile()) {
+      missing = std::max(missing - (fold_line == 0 ? 0 : 1 + LineEndsAddedBeforeOpen(child)), 0);
       place = {child, root_.page(child).start()};
-      missing -= fold_line;
     } else {
       place.offset = root_.page(child).end();
     }

@@ -1,5 +1,6 @@
 // Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
 #include "document/folds/fold_marks.h"
+#include "document/text/byte_scan.h"
 #include "tests/document/document_fixture.h"
 
 namespace {
@@ -14,6 +15,29 @@ std::string WithLineEnd(std::string_view text, std::string_view line_end) {
 
 class Folds : public CDocumentFixture {
  protected:
+  // Each line of the file that is not a fold line is found by its number, and has that number in the status bar.
+  void ExpectLineNumbersOf(std::string_view file) const {
+    const CRootText& text = document_->root(0).text();
+    int number = 1;
+    for (size_t start = 0; start < file.size(); ++number) {
+      const size_t end = std::min(file.find_first_of("\r\n", start), file.size());
+      const std::string_view line = file.substr(start, end - start);
+      start = end + (file.substr(end).starts_with("\r\n") ? 2 : 1);
+      if (line.find("{{{") != std::string_view::npos || line.find("}}}") != std::string_view::npos) continue;
+
+      const auto place = text.FindLine(0, number);
+      ASSERT_TRUE(place) << number;
+      const int child = text.NextChildPage(place->page, place->offset);
+      const int stop = std::min(text.LineEnd(place->page, place->offset),
+                                child == kNoPage ? kMaxTextLength : document_->root(0).page(child).marker());
+      EXPECT_EQ(text.GetString({place->offset, stop - place->offset}), line) << number;
+      const int page_start = document_->root(0).page(place->page).start();
+      const int own_lines = text.CountLines(place->page, {page_start, place->offset - page_start});
+      EXPECT_EQ(text.PageLineBase(place->page) + text.ChildLinesBefore(place->page, place->offset) + own_lines + 1,
+                number);
+    }
+  }
+
   // A saved document whose root is bound to "a.c".
   void Bind(std::string_view outline) {
     AddRoot(outline).page(0).linked_file = "a.c";
@@ -33,11 +57,11 @@ class Folds : public CDocumentFixture {
 };
 
 TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
-  const char source[] = "top\n  //{{{  Outer\none\n//{{{  Inner\ntwo//}}}  \n\n  //}}}  \n//{{{  \n//}}}  \nend";
+  const char source[] = "top\n  //{{{  Outer\none\n\t//{{{  Inner\ntwo\n\t//}}}  \n\n  //}}}  \n//{{{  \n//}}}  \nend";
   for (const char* line_end : {"\r\n", "\n", "\r"}) {
     folder_.Write("a.c", WithLineEnd(source, line_end));
     ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
-    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n{Inner:two}\n  }{:}end", line_end));
+    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n\t{Inner:two\n\t}\n  }{:}end", line_end));
     EXPECT_EQ(Page("Outer").line_count, 2);
     EXPECT_FALSE(document_->handle().NeedsSaving());
 
@@ -49,7 +73,56 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
 
     ChangeOutside("two", "2");
     Update();
-    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n{Inner:2}\n  }{:}end", line_end));
+    EXPECT_EQ(Outline(), WithLineEnd("top\n  {Outer:one\n\t{Inner:2\n\t}\n  }{:}end", line_end));
+  }
+}
+
+// Earlier versions glued fold lines to the text around them. Such a file gives the same pages as ever, and is written
+// with its fold lines on lines of their own.
+TEST_F(Folds, AFileOfAnEarlierVersionGivesThePagesItGave) {
+  folder_.Write("a.c", "a//{{{  P\r\nb\r\nc//}}}  \r\n\r\nd\r\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  EXPECT_EQ(Outline(), "a{P:b\r\nc}\r\nd\r\n");
+
+  Type("P", "");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "a\r\n//{{{  P\r\nb\r\nc\r\n//}}}  \r\nd\r\n");
+}
+
+// Whatever a page holds, its fold lines come on lines of their own, and the file reads back to the same lines.
+TEST_F(Folds, EachFoldLineStandsOnALineOfItsOwn) {
+  const char* const cases[][3] = {
+      // outline, file, outline read back
+      {"@echo off\r\n{P:echo start\r\necho middle}\r\necho end\r\n",
+       "@echo off\r\n//{{{  P\r\necho start\r\necho middle\r\n//}}}  \r\necho end\r\n",
+       "@echo off\r\n{P:echo start\r\necho middle\r\n}echo end\r\n"},
+      {"a{P:b}c", "a\r\n//{{{  P\r\nb\r\n//}}}  \r\nc", "a\r\n{P:b\r\n}c"},
+      {"a{P:\nb}\n", "a\n//{{{  P\nb\n//}}}  \n", "a\n{P:b\n}"},
+      {"a;\n{P:b;{Q:c;}}\n", "a;\n//{{{  P\nb;\n//{{{  Q\nc;\n//}}}  \n//}}}  \n", "a;\n{P:b;\n{Q:c;\n}}"},
+      {"x = 1; {P:\ty}", "x = 1; \r\n//{{{  P\r\n\ty\r\n//}}}  \r\n", "x = 1; \r\n{P:\ty\r\n}"},
+      // The line ends of each fold line are those of the line before it, unless they would join what follows.
+      {"int a;\rint b;\n{P:\nint x;\n}int c;\n", "int a;\rint b;\n//{{{  P\n\nint x;\n//}}}  \nint c;\n",
+       "int a;\rint b;\n{P:\nint x;\n}int c;\n"},
+      {"a\r{P:\nb\r}", "a\r//{{{  P\r\n\nb\r//}}}  \r", "a\r{P:\nb\r}"},
+      {"a\n{P:b\r\n}c\n{Q:}", "a\n//{{{  P\nb\r\n//}}}  \r\nc\n//{{{  Q\n//}}}  \n", "a\n{P:b\r\n}c\n{Q:}"},
+  };
+  for (const auto& [outline, file, read_back] : cases) {
+    SCOPED_TRACE(outline);
+    const CString name = CString::Concat(std::to_string(&outline - &cases[0][0]), ".c");
+    document_ = std::make_unique<CDocument>();
+    document_->header().set_fold_marks(true);
+    AddRoot(outline).page(0).linked_file = folder_.Path(name);
+    document_->root(0).page(0).modified = true;
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), file);
+    ExpectLineNumbersOf(file);
+
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Outline(), read_back);
+    EXPECT_FALSE(document_->root(0).RepairLineCount(0));
+    Type("P", "");
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), file);
   }
 }
 
@@ -71,6 +144,22 @@ TEST_F(Folds, OnlyPairedMarksBecomePages) {
   }
 }
 
+TEST_F(Folds, ATitleTooLongForAPageLeavesItsPairAsText) {
+  for (const int length : {kMaxTitleLength, kMaxTitleLength + 1, 294}) {
+    const std::string title(length, 't');
+    const std::string source = "top\r\n  //{{{  " + title + "\r\nbody\r\n  //}}}  \r\n";
+    folder_.Write("a.c", source);
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Outline(), length > kMaxTitleLength ? source : "top\r\n  {" + title + ":body\r\n  }") << length;
+
+    Type("a.c", "");
+    folder_.Write("a.c", "");
+    folder_.ShiftTime("a.c", -10);
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read("a.c"), source) << length;
+  }
+}
+
 TEST(FoldMarkPrefix, DependsOnTheExtensionWithoutACommonOne) {
   EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */"}, ".c"), "#");
   EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, ".c"), "/* */");
@@ -84,8 +173,8 @@ TEST_F(Folds, AFileHoldsOnlyThePagesThatBelongToIt) {
   Page("Off").flags = kPageDisabled;
   MakeMacro("M");
   Save();
-  EXPECT_EQ(folder_.Read("a.c"), "a//{{{  In\r\nb//}}}  \r\nh");
-  EXPECT_EQ(folder_.Read("new\\folder\\own.htm"), "c<!--{{{  Sub-->\r\nd<!--}}}  -->\r\n");
+  EXPECT_EQ(folder_.Read("a.c"), "a\r\n//{{{  In\r\nb\r\n//}}}  \r\nh");
+  EXPECT_EQ(folder_.Read("new\\folder\\own.htm"), "c\r\n<!--{{{  Sub-->\r\nd\r\n<!--}}}  -->\r\n");
 
   document_->header().set_fold_marks(false);
   document_->MarkTitledPagesChanged();

@@ -53,6 +53,25 @@ TEST_F(Macros, ACircleIsBrokenAtItsLastCall) {
   EXPECT_EQ(Outline(), "{a:1 2 }{A:1{b:2 }}{B:2{Invalid:}}");
 }
 
+// A copy holds the blank that stands for the broken call, as it holds one for every sub-page of its macro.
+TEST_F(Macros, AMacroThatCallsItselfLeavesWholeCopiesAndFiles) {
+  AddRoot("{Banner:// hi\n{Banner:}}", "macros");
+  MakeMacro("Banner");
+  AddRoot("{Banner:}int x;\n", "p.c").page(0).linked_file = "p.c";
+  Save();
+  const char file[] = "//{{{  Banner\n// hi\n //}}}  \nint x;\n";
+  EXPECT_EQ(Outline(0), "{Banner:// hi\n{Invalid:}}");
+  EXPECT_EQ(Outline(1), "{Banner:// hi\n }int x;\n");
+  EXPECT_EQ(folder_.Read("p.c"), file);
+
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  EXPECT_EQ(Outline(1), "{Banner:// hi\n }int x;\n");
+  EXPECT_FALSE(document_->root(1).RepairLineCount(0));
+  Type("Banner", "");
+  Save();
+  EXPECT_EQ(folder_.Read("p.c"), file);
+}
+
 TEST_F(Macros, ACallerKeepsAMacroThatLiesInsideIt) {
   AddRoot("{m:{M:only copy}}");
   MakeMacro("M");

@@ -41,6 +41,46 @@ TEST_F(Editing, ASelectionBecomesAPageThatIsEnteredAndLeftWithEveryByte) {
   EXPECT_EQ(folder_.Read("a.txt"), "top\nin" + odd + "out\r\nend");
 }
 
+TEST_F(Editing, APageOfWholeLinesKeepsThemWholeInItsFile) {
+  const char written[] = "@echo off\r\n@REM\t{{{  Work\r\necho start\r\necho middle\r\n@REM\t}}}  \r\necho end\r\n";
+  AddObjectFile("os.qvo");
+  folder_.Write("run.bat", "@echo off\r\necho start\r\necho middle\r\necho end\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("run.bat"));
+  Press(VK_DOWN);
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_CONTROL, VK_RETURN});
+  Type("Work\n");
+  Save();
+  ChooseFile("first.qv");
+  EXPECT_EQ(folder_.Read("run.bat"), written);
+
+  // Read back, the page has the same lines, and writes the same bytes.
+  Menu("&File:&Close");
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("run.bat"));
+  Type("x");
+  Press(VK_BACK);
+  Save();
+  ChooseFile("second.qv");
+  EXPECT_EQ(ReadOutline("second.qv"), "@echo off\r\n{Work:echo start\r\necho middle\r\n}echo end\r\n");
+  EXPECT_EQ(folder_.Read("run.bat"), written);
+}
+
+TEST_F(Editing, ACallOfAMacroGoesInFrontOfASelectionMadeBackwards) {
+  Start(WriteDocument("a.qv", "@root a\nabc\n@root b\n@macro M\n  m\n"));
+  Press(VK_END);
+  Press({VK_SHIFT, VK_LEFT});
+  Press({VK_SHIFT, VK_LEFT});
+  Menu("&Page:&Call a macro");
+  Dialog("Macros").Click(IDOK);
+  Dialog("Note").Click("Ok");
+  Save();
+  EXPECT_EQ(ReadOutline("a.qv"), "a{M:m\r\n}bc\r\n");
+}
+
 TEST_F(Editing, PagesAreCopiedAndCutFromOneDocumentToAnother) {
   Start(WriteDocument("other.qv", kDocument));
   Press(VK_DOWN);

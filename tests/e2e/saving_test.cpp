@@ -98,7 +98,7 @@ TEST_F(Saving, AFoldedSourceFileBecomesADocumentThatReopensAtTheSamePlace) {
   Save();
   ChooseFile("work.txt");
   EXPECT_THAT(folder_.Names(), ElementsAre("a.cpp", "work.QV"));
-  EXPECT_EQ(folder_.Read("a.cpp"), "//{{{  Old\r\nzero\r\n//}}}  \r\none\r\n//{{{  Fresh\r\ntwo//}}}  \r\n\r\n");
+  EXPECT_EQ(folder_.Read("a.cpp"), "//{{{  Old\r\nzero\r\n//}}}  \r\none\r\n//{{{  Fresh\r\ntwo\r\n//}}}  \r\n");
 
   Restart();
   EXPECT_EQ(Caption(), "Old");

@@ -58,6 +58,22 @@ TEST_F(TextPages, ALinkLeadsToWhatStandsBehindIt) {
   EXPECT_EQ(Window().page().title, "F");
 }
 
+TEST_F(TextPages, ACallTakesThePlaceOfASelectionMadeForwardsButNotBackwards) {
+  Open("{M:m}");
+  MakeMacro("M");
+  const struct {
+    const char* keys;
+    const char* outline;
+  } cases[] = {{"[Home][Right][+Right][+Right]", "a{M:}"}, {"[End][+Left][+Left]", "a{M:}bc"}};
+  for (const auto& [keys, outline] : cases) {
+    Open("abc");
+    Keys(keys);
+    ASSERT_TRUE(Window().page_ops().CreatePageFromBlock("M"));
+    EXPECT_EQ(ShownOutline(), outline) << keys;
+    EXPECT_FALSE(Window().selection().active());
+  }
+}
+
 TEST_F(TextPages, FindNextGoesThroughPagesAndRoots) {
   CTextWindow& first = Open("x {T:a x} x");
   Open("none");

@@ -125,7 +125,13 @@ void CPageOps::CreateEmptyPage(int parent, int offset, std::string_view name) {
 bool CPageOps::CreatePageFromBlock(const CString& macro_title) {
   // The macro itself may be among what is removed.
   const CString title = macro_title;
-  if (!window_.editor().RemoveSelection() || !window_.editor().PrepareEdit()) return false;
+  // A selection made backwards stays, and the call goes in front of it.
+  if (window_.caret().offset == window_.selection().range().start) {
+    window_.selection().Drop();
+  } else if (!window_.editor().RemoveSelection()) {
+    return false;
+  }
+  if (!window_.editor().PrepareEdit()) return false;
   if (!CreatePage(window_.shown_page(), {window_.caret().offset, 0}, title)) return false;
   window_.page().handle().SetModified(true);
   views_host().PostCallingMacroNote();

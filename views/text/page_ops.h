@@ -39,7 +39,8 @@ class CPageOps {
   CPage* AskForNewPage(int parent, TextRange range, std::string_view name);
   // Has the user name a new, empty page at an offset of the parent, then shows it and offers to load its file.
   void CreateEmptyPage(int parent, int offset, std::string_view name = {});
-  // Puts a page that calls the macro of this title at the caret, in the place of the selection.
+  // Puts a page that calls the macro of this title at the caret: in the place of the selection, or in front of it when
+  // the caret is at its start.
   bool CreatePageFromBlock(const CString& macro_title);
   // Merges the shown page into its parent.
   bool CanDissolvePage() const;

@@ -171,6 +171,7 @@ class CTextWindow final : public CWindow, private CTextObserver {
   TextCell ClampToScrollRange(TextCell origin) const;
   void AfterCaretMoved(int from_line);
   int FileLinesElsewhere();
+  bool MayMoveFileLines(TextRange range) const;
   void ForgetFileLines();
 
   // Painting

@@ -174,6 +174,16 @@ int CTextWindow::FileLinesElsewhere() {
   return *line_base_ + sub_page_lines_->count;
 }
 
+// Other lines of the page's text file come and go only with line ends elsewhere, but for the line ends that its fold
+// lines may need, which depend on the text at the page's start and on the lines of its sub-pages.
+bool CTextWindow::MayMoveFileLines(TextRange range) const {
+  if (!root_.WritesFoldLines(shown_page())) return false;
+  if (range.start <= page().start()) return true;
+  const int line_start = text().LineStart(shown_page(), range.start);
+  const int child = text().NextChildPage(shown_page(), line_start);
+  return child != kNoPage && root_.page(child).marker() <= text().LineEnd(shown_page(), range.end());
+}
+
 void CTextWindow::ForgetFileLines() {
   line_base_.reset();
   sub_page_lines_.reset();

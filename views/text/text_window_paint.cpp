@@ -29,10 +29,12 @@ bool CTextWindow::ReplaceText(TextRange range, std::string_view text) {
   const int old_line_count = page().line_count;
   const SyntaxState old_state = repaint_due_ ? SyntaxState() : StateAfterRow(row);
 
+  const bool moves_file_lines = MayMoveFileLines(range);
   replacing_text_ = true;
   const bool replaced = root_.text().ReplaceText(shown_page(), range, text);
   replacing_text_ = false;
   if (!replaced) return false;
+  if (moves_file_lines) ForgetFileLines();
 
   position_.MoveCaretToOffset(range.start + Length(text));
   const bool only_its_row =
