@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <random>
 
@@ -175,6 +176,7 @@ int NumberFromEnvironment(const char* name, int otherwise) {
 TEST_F(KilledSaves, LoseNoEditThatReachedADisk) {
   const int rounds = NumberFromEnvironment("QUILLVANE_ROUNDS", 3);
   std::mt19937 random(NumberFromEnvironment("QUILLVANE_SEED", 1));
+  std::array<int, kFileCount + 1> outcomes{};  // by the number of files that the kill left new
   MakeDocument(20000);
   Quit();
   for (int round = 0; round < rounds && !HasFailure(); ++round) {
@@ -187,6 +189,7 @@ TEST_F(KilledSaves, LoseNoEditThatReachedADisk) {
     CheckWhatIsLeft();
     std::array<bool, kFileCount> reached{};
     for (int file = 0; file < kFileCount; ++file) reached[file] = IsNew(file);
+    ++outcomes[std::ranges::count(reached, true)];
     for (const FileInfo& file : FindFiles(folder_.Path("~qv*.tmp"))) RemoveFile(folder_.Path(file.name));
 
     Start(folder_.Path("p.qv"));
@@ -206,6 +209,9 @@ TEST_F(KilledSaves, LoseNoEditThatReachedADisk) {
     Quit();
     for (int file = 0; file < kFileCount; ++file) old_[file] = folder_.Read(kFiles[file]);
   }
+  std::cout << "Files left new by the kills:";
+  for (int count = 0; count <= kFileCount; ++count) std::cout << ' ' << count << ": " << outcomes[count];
+  std::cout << '\n';
 }
 
 class UnfinishedSaves : public InterruptedSaves {
