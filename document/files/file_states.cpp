@@ -1,7 +1,10 @@
 #include "document/files/file_states.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "document/root.h"
 
