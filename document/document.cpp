@@ -27,7 +27,7 @@ void CDocument::SetFileName(const CString& name, HeaderName header_name) {
   ForEachPage([&](CPage& each) {
     if (each.linked_file.empty()) return;
     const CString old_path = FullPathOf(MakeAbsolutePath(each.linked_file, old_folder));
-    if (!old_path.EqualsNoCase(FullPathOf(each.LinkedPath()))) each.file_time = 0;
+    if (!old_path.EqualsNoCase(FullPathOf(each.LinkedPath()))) each.ForgetFileState();
   });
 }
 

@@ -77,7 +77,7 @@ void CPage::FollowTitle() {
 
 void CPage::SetLinkedFile(std::string_view path) {
   linked_file = MakeRelativeFileName(path, document().folder());
-  if (const auto file = GetFileInfo(LinkedPath())) file_time = file->time;
+  if (const auto file = GetFileInfo(LinkedPath())) TakeFileState(*file);
   document_host().LinkedFileChanged(*this);
 }
 
@@ -86,7 +86,7 @@ void CPage::Rebind(std::string_view name) {
   if (linked_file != name) handle().SetModified(true);
   linked_file = name;
   if (!EqualsNoCase(LinkedPath(), old_path)) {
-    file_time = 0;
+    ForgetFileState();
     // The page's text enters or leaves the file around it.
     if (old_path.empty() != linked_file.empty() && parent()) parent()->handle().MarkModified();
   }
@@ -94,6 +94,21 @@ void CPage::Rebind(std::string_view name) {
 }
 
 CString CPage::LinkedPath() const { return MakeAbsolutePath(linked_file, document().folder()); }
+
+void CPage::TakeFileState(const FileInfo& file) {
+  file_time = file.time;
+  file_stamp = FileStamp{file.exact_time, file.size};
+}
+
+void CPage::ForgetFileState() {
+  file_time = 0;
+  file_stamp.reset();
+}
+
+bool CPage::IsChangedOutside(const FileInfo& file) const {
+  if (file_stamp) return *file_stamp != FileStamp{file.exact_time, file.size};
+  return file.time > file_time;
+}
 
 void CPage::RestartDisplay() {
   ShowFromTop();

@@ -9,6 +9,7 @@
 
 class CDocument;
 class CRoot;
+struct FileInfo;
 struct PagePlace;
 
 // What the user can type or rename a title to.
@@ -62,6 +63,14 @@ class CPage final : public CPageRecord {
   void Rebind(std::string_view name);
   // The linked file's absolute path; empty when there is none.
   CString LinkedPath() const;
+
+  // The page has just read or written its linked file, which now stands so.
+  void TakeFileState(const FileInfo& file);
+  // The linked file counts as never read.
+  void ForgetFileState();
+  // Whether the linked file may hold what the page did not last read or write: its time or its size differs. Where only
+  // the 2-second time is known, as in a document of an earlier version, a later one.
+  bool IsChangedOutside(const FileInfo& file) const;
 
   // To be called after the text was replaced from elsewhere: the page is shown from its top again.
   void RestartDisplay();

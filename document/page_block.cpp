@@ -77,6 +77,7 @@ std::vector<PageDraft> AsCopies(std::vector<PageDraft> pages, const CDocument& d
       fields.set_kind(PageKind::Text);
     }
     fields.file_time = 0;
+    fields.file_stamp.reset();
     fields.ShowFromTop();
   }
   return pages;

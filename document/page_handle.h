@@ -63,6 +63,8 @@ class CPageHandle {
   const CSyntax* SyntaxLanguage() const;
 
   FileState CompareFileTime() const;
+  // Whether the page, or a page that is written into its file, is modified. False for a page without a file.
+  bool FileLacksText() const;
   // Whether the page has no sub-pages and a linked file that can be read.
   bool CanLoadFile() const;
   // The same, and the user wants it.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "krel/core/string.h"
 
@@ -47,6 +48,14 @@ struct PageUserFields {
   bool operator==(const PageUserFields&) const = default;
 };
 
+// A linked file as a page last read or wrote it, more finely than its 2-second file_time tells.
+struct FileStamp {
+  int64_t time = 0;  // UTC, in steps of 100 ns since 1601
+  int64_t size = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
 struct PageFields : PageUserFields {
   uint8_t flags = 0;
   int line_count = 0;  // line ends in the page's own text, without its sub-pages; CRootText keeps it
@@ -55,7 +64,9 @@ struct PageFields : PageUserFields {
   int modified_by = 0;
   uint8_t reserved = 0;    // carried from file to file
   uint32_t file_time = 0;  // of the linked file, when the page last read or wrote it
-  CString linked_file;     // relative to the document's folder; empty when there is none
+  // The same, finer; not in the page record, and unknown in a document of an earlier version.
+  std::optional<FileStamp> file_stamp;
+  CString linked_file;  // relative to the document's folder; empty when there is none
   uint8_t language = kLanguageByExtension;
 
   // A file or a block may hold bits that name no kind; they count as text.

@@ -3,6 +3,7 @@
 
 #include "document/document_host.h"
 #include "document/files/document_io.h"
+#include "document/files/file_states.h"
 #include "krel/core/assertion.h"
 #include "krel/core/binary_file.h"
 #include "krel/core/file_name.h"
@@ -66,6 +67,7 @@ LoadResult LoadContainer(CDocument& document) {
   if (!loaded) return LoadResult::CannotLoad;
   CString& name = document.header().file_name;
   if (!name.EqualsNoCase(document.file_name())) name = document.file_name();
+  for (int i = 0; i < document.root_count(); ++i) TakeFileStates(document.root(i));
   document.handle().UpdateMacroStates();
   return LoadResult::Container;
 }

@@ -17,7 +17,7 @@ constexpr char kModule[] = "module";
 
 struct FileContents {
   CString text;
-  uint32_t time = 0;
+  FileInfo file;
 };
 
 // Tells the user of a failure.
@@ -26,7 +26,7 @@ std::optional<FileContents> ReadLinkedFile(const CPage& page) {
   // The time comes first: a change during the reading must still count as a later one.
   const auto file = GetFileInfo(path);
   auto text = file && file->size <= kMaxTextLength ? ReadWholeFile(path) : std::nullopt;
-  if (text) return FileContents{std::move(*text), file->time};
+  if (text) return FileContents{std::move(*text), *file};
   document_host().Report(Problem::CannotLoad, path);
   return std::nullopt;
 }
@@ -135,7 +135,7 @@ bool CPageHandle::LoadFile() const {
   if (page_.HasSubPages() || !HasLinkedFile()) return false;
   const auto contents = ReadLinkedFile(page_);
   if (!contents || !SetPageText(contents->text)) return false;
-  page_.file_time = contents->time;
+  page_.TakeFileState(contents->file);
   page_.RestartDisplay();
   return true;
 }
@@ -164,15 +164,17 @@ bool CDocument::CheckLinkedFiles() {
   const auto cancels_at = [&](CPage& each) {
     const auto file = FollowsItsFile(each) ? GetFileInfo(each.LinkedPath()) : std::nullopt;
     if (!file || file->is_folder) return false;
-    if (file->time > each.file_time) {
+    if (each.IsChangedOutside(*file)) {
       const Answer answer =
           update_all ? Answer::All : document_host().Confirm(Question::UpdateFromFile, each.LinkedPath());
       if (answer == Answer::Cancel) return true;
       update_all = answer == Answer::All;
       if (answer != Answer::No && !TakeBackFile(each)) return false;
+      // The page keeps a text that its file lacks, and the next save writes it.
+      if (answer == Answer::No) each.handle().MarkModified();
       changed = true;
     }
-    each.file_time = file->time;
+    each.TakeFileState(*file);
     return false;
   };
   if (FindPage(cancels_at)) return false;

@@ -7,8 +7,8 @@
 
 #include "document/document_host.h"
 #include "document/files/document_io.h"
+#include "document/files/file_states.h"
 #include "document/folds/file_layout.h"
-#include "document/folds/fold_marks.h"
 #include "krel/core/binary_file.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_replacement.h"
@@ -51,7 +51,7 @@ bool WriteTextFile(const CPage& file_page) {
   return replacement.Commit();
 }
 
-bool IsChangedOutside(FileState state) { return state == FileState::BothChanged || state == FileState::FileChanged; }
+bool IsOutsideChange(FileState state) { return state == FileState::BothChanged || state == FileState::FileChanged; }
 
 class CTextFileSaver {
  public:
@@ -92,7 +92,7 @@ SaveResult CTextFileSaver::SaveAll() {
 // Of several pages that are bound to one file, those that have not read its present contents are unbound.
 bool CTextFileSaver::LeaveFileToOthers(CPage& page) {
   int& bindings = bindings_[PathKey(page)];
-  if (bindings < 2 || !IsChangedOutside(page.handle().CompareFileTime())) return false;
+  if (bindings < 2 || !IsOutsideChange(page.handle().CompareFileTime())) return false;
   --bindings;
   page.Rebind({});
   return true;
@@ -102,7 +102,7 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   const FileState state = page.handle().CompareFileTime();
   if (state == FileState::InStep) return SaveResult::Saved;
   const CString path = page.LinkedPath();
-  if (IsChangedOutside(state) && !overwrite_all_) {
+  if (IsOutsideChange(state) && !overwrite_all_) {
     if (LeaveFileToOthers(page)) return SaveResult::Saved;
     const Answer answer = document_host().Confirm(Question::OverwriteFile, path);
     if (answer == Answer::No) return SaveResult::Skipped;
@@ -112,7 +112,7 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   while (!WriteTextFile(page)) {
     if (document_host().Confirm(Question::RetrySave, path) != Answer::Yes) return SaveResult::Failed;
   }
-  if (const auto file = GetFileInfo(path)) page.file_time = file->time;
+  if (const auto file = GetFileInfo(path)) page.TakeFileState(*file);
   for (CPage* written : PagesOfFile(page)) written->modified = false;
   if (!document_.header().file_name.empty() && !document_.modified()) document_.handle().SetModified(true);
   return SaveResult::Saved;
@@ -127,12 +127,16 @@ bool WriteRecordsAndTexts(CDocument& document, const CString& path) {
 
 }  // namespace
 
+bool CPageHandle::FileLacksText() const {
+  return HasLinkedFile() && std::ranges::any_of(PagesOfFile(page_), &CPage::modified);
+}
+
 FileState CPageHandle::CompareFileTime() const {
   if (!HasLinkedFile()) return FileState::InStep;
-  const bool modified = std::ranges::any_of(PagesOfFile(page_), &CPage::modified);
+  const bool modified = FileLacksText();
   const auto file = GetFileInfo(page_.LinkedPath());
   if (!file || file->is_folder) return modified ? FileState::MissingAndPageChanged : FileState::Missing;
-  if (file->time > page_.file_time) return modified ? FileState::BothChanged : FileState::FileChanged;
+  if (page_.IsChangedOutside(*file)) return modified ? FileState::BothChanged : FileState::FileChanged;
   return modified ? FileState::PageChanged : FileState::InStep;
 }
 
@@ -143,6 +147,7 @@ bool WriteContainer(CDocument& document) {
   const CString path = document.full_name();
   document.header().texts_in_container = true;
   document.header().save_time = HeaderTimeNow();
+  for (int i = 0; i < document.root_count(); ++i) StoreFileStates(document.root(i));
   if (!WriteRecordsAndTexts(document, path)) {
     document.header() = before;
     document_host().Report(Problem::CannotSave, path);

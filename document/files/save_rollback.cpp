@@ -5,7 +5,7 @@
 CSaveRollback::CSaveRollback(CDocument& document)
     : document_(document), full_name_(document.full_name()), header_(document.header()) {
   document.ForEachPage([&](const CPage& page) {
-    pages_[&page] = {page.title, page.linked_file, page.file_time, page.flags, page.modified};
+    pages_[&page] = {page.title, page.linked_file, page.file_time, page.file_stamp, page.flags, page.modified};
   });
 }
 
@@ -24,7 +24,10 @@ void CSaveRollback::Restore(CPage& page, bool same_folder) const {
   if (found == pages_.end()) return;
   const SavedPage& saved = found->second;
   // A file that the failed save did write must not look like another program's work.
-  if (!same_folder || page.linked_file != saved.linked_file) page.file_time = saved.file_time;
+  if (!same_folder || page.linked_file != saved.linked_file) {
+    page.file_time = saved.file_time;
+    page.file_stamp = saved.file_stamp;
+  }
   page.title = saved.title;
   page.linked_file = saved.linked_file;
   page.flags = saved.flags;

@@ -2,6 +2,7 @@
 // and kinds of its pages. This puts all of that back, unless it is told that the save went through.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "document/document.h"
@@ -22,6 +23,7 @@ class CSaveRollback {
     CString title;
     CString linked_file;
     uint32_t file_time = 0;
+    std::optional<FileStamp> file_stamp;
     uint8_t flags = 0;
     bool modified = false;
   };

@@ -18,6 +18,8 @@ struct FileInfo {
   // The last write in local time: the DOS date in the high word, the DOS time (in steps of two seconds) in the low
   // one, so a later time is a greater number. 0 when the form cannot hold it, as before 1980.
   uint32_t time = 0;
+  // The same in UTC, in steps of 100 ns since 1601, as finely as the file system keeps it.
+  int64_t exact_time = 0;
   bool is_folder = false;
   bool read_only = false;
 };

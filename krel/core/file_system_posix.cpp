@@ -64,6 +64,12 @@ uint32_t ToTimeStamp(std::time_t time) {
          local.tm_min << 5 | local.tm_sec / 2;
 }
 
+// In the steps of Windows' file times.
+int64_t ToExactTime(const timespec& time) {
+  constexpr int64_t kSecondsFrom1601To1970 = 11644473600;
+  return (time.tv_sec + kSecondsFrom1601To1970) * 10000000 + time.tv_nsec / 100;
+}
+
 }  // namespace
 
 std::optional<FileInfo> GetFileInfo(std::string_view path) {
@@ -73,6 +79,7 @@ std::optional<FileInfo> GetFileInfo(std::string_view path) {
   return FileInfo{.name = FileNameOf(path),
                   .size = is_folder ? 0 : status.st_size,
                   .time = ToTimeStamp(status.st_mtime),
+                  .exact_time = ToExactTime(status.st_mtim),
                   .is_folder = is_folder,
                   .read_only = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0};
 }

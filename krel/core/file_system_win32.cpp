@@ -17,6 +17,7 @@ FileInfo ToFileInfo(std::string_view name, const Data& data) {
   return {.name = name,
           .size = int64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow,
           .time = ToTimeStamp(data.ftLastWriteTime),
+          .exact_time = int64_t{data.ftLastWriteTime.dwHighDateTime} << 32 | data.ftLastWriteTime.dwLowDateTime,
           .is_folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
           .read_only = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
 }

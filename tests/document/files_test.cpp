@@ -124,6 +124,74 @@ TEST_F(Files, AFileThatCannotBeWrittenStaysWholeAndItsPagesModified) {
   EXPECT_FALSE(document_->handle().NeedsSaving());
 }
 
+TEST_F(Files, AFileThatCouldNotBeSavedIsWrittenByTheNextSession) {
+  EditTwoFiles();
+  folder_.SetReadOnly("a.c", true);
+  host_.answers = {Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Failed);
+  folder_.SetReadOnly("a.c", false);
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  EXPECT_EQ(ModifiedPages(), "A ");
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+  EXPECT_THAT(host_.questions, ElementsAre(Question::RetrySave));
+
+  // An earlier version keeps what it does not know, also after the page has read its file again.
+  Type("Sub", "-");
+  folder_.SetReadOnly("a.c", true);
+  host_.answers = {Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Failed);
+  CDocumentFile earlier;
+  ASSERT_EQ(earlier.Open(folder_.Path("doc.qv")), ContainerResult::Ok);
+  const std::string text = earlier.ReadText(0).value();
+  earlier.root(0).page(Page("A").IndexInRoot()).file_time += 2;
+  ASSERT_EQ(earlier.Create(folder_.Path("doc.qv")), ContainerResult::Ok);
+  ASSERT_EQ(earlier.Write(), ContainerResult::Ok);
+  earlier.WriteText(text);
+  ASSERT_TRUE(earlier.Close());
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  EXPECT_EQ(ModifiedPages(), "");
+}
+
+// As a program does that writes a file right after the editor, or a save that is killed before its container.
+TEST_F(Files, AChangeWithinTwoSecondsIsNoticedByTheExactTimeOrTheSize) {
+  AddRoot("{A:a}");
+  Page("A").linked_file = "a.c";
+  const struct {
+    const char* contents;
+    bool same_time;
+    Answer answer;
+  } cases[] = {{"b", false, Answer::Yes}, {"longer", true, Answer::Yes}, {"theirs", false, Answer::No}};
+  for (const auto& [contents, same_time, answer] : cases) {
+    SCOPED_TRACE(contents);
+    Type("A", "+");
+    Save();
+    const auto saved = folder_.Time("a.c");
+    folder_.Write("a.c", contents);
+    if (same_time) std::filesystem::last_write_time(folder_.NativePath("a.c"), saved);
+    if (!same_time) folder_.SetTimeWithinStepOf("a.c", saved);
+    EXPECT_EQ(Page("A").handle().CompareFileTime(), FileState::FileChanged);
+    host_.answers = {answer};
+    EXPECT_TRUE(document_->CheckLinkedFiles());
+  }
+  EXPECT_THAT(host_.questions,
+              ElementsAre(Question::UpdateFromFile, Question::UpdateFromFile, Question::UpdateFromFile));
+  // What the user kept is what the file lacks.
+  EXPECT_EQ(ModifiedPages(), "A ");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "+longer");
+
+  Type("A", "+");
+  const auto first = folder_.Time("a.c");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  folder_.SetTimeWithinStepOf("a.c", first);
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  host_.answers = {Answer::Yes};
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  EXPECT_EQ(Outline(), "{A:++longer}");
+}
+
 TEST_F(Files, AFileChangedOutsideIsOverwrittenOnlyWithConsent) {
   EditTwoFiles();
   WriteOutside("a.c", "A");

@@ -1,6 +1,7 @@
 // Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
 #include "document/folds/fold_marks.h"
 #include "document/text/byte_scan.h"
+#include "krel/core/file_system.h"
 #include "tests/document/document_fixture.h"
 
 namespace {
@@ -66,8 +67,7 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
     EXPECT_FALSE(document_->handle().NeedsSaving());
 
     Type("Inner", "");
-    folder_.Write("a.c", "");
-    folder_.ShiftTime("a.c", -10);
+    RemoveFile(folder_.Path("a.c"));
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read("a.c"), WithLineEnd(source, line_end));
 

@@ -1,7 +1,10 @@
 // Saves that cannot be finished: the editor is killed, or a file cannot be written.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <iostream>
 #include <map>
+#include <random>
 
 #include "krel/core/file_system.h"
 #include "tests/e2e/editor.h"
@@ -18,6 +21,29 @@ constexpr int kContainer = kFileCount - 1;
 constexpr char kTemporary[] = "~qv1.tmp";
 constexpr std::string_view kEdit = "edited ";
 
+FILETIME TimeOf(const CString& path) {
+  FILETIME time{};
+  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_TRUE(GetFileTime(file, nullptr, nullptr, &time)) << path;
+  CloseHandle(file);
+  return time;
+}
+
+void SetTime(const CString& path, FILETIME time) {
+  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &time)) << path;
+  CloseHandle(file);
+}
+
+// Another moment in the same step of two seconds, as a file gets that is written right after another.
+FILETIME WithinStepOf(FILETIME time) {
+  constexpr uint64_t kStep = 20000000;
+  const uint64_t exact = uint64_t{time.dwHighDateTime} << 32 | time.dwLowDateTime;
+  const uint64_t moved = exact % kStep == 0 ? exact + 1 : exact - exact % kStep;
+  return {static_cast<DWORD>(moved), static_cast<DWORD>(moved >> 32)};
+}
+
 class InterruptedSaves : public CEditorTest {
  protected:
   // A saved document whose roots are the text files, each with the key F7, F8 or F9.
@@ -29,25 +55,28 @@ class InterruptedSaves : public CEditorTest {
     }
     Start(WriteDocument("p.qv", source));
     Save();
-    for (int file = 0; file < kFileCount; ++file) old_[file] = folder_.Read(kFiles[file]);
+    for (int file = 0; file < kFileCount; ++file) {
+      old_[file] = folder_.Read(kFiles[file]);
+      old_times_[file] = TimeOf(folder_.Path(kFiles[file]));
+    }
   }
 
   void EditEveryFile() {
     for (int file = 0; file < kContainer; ++file) {
       Press(VK_F7 + file);
       Press({VK_CONTROL, VK_HOME});
-      Type(kEdit);
+      Type(edit_);
     }
   }
 
   bool IsOld(int file) const { return folder_.Read(kFiles[file]) == old_[file]; }
 
   bool IsNew(int file) const {
-    if (file != kContainer) return folder_.Read(kFiles[file]) == kEdit + old_[file];
+    if (file != kContainer) return folder_.Read(kFiles[file]) == edit_ + old_[file];
     CDocumentFile document;
     if (document.Open(folder_.Path("p.qv")) != ContainerResult::Ok) return false;
     for (int root = 0; root < kContainer; ++root) {
-      if (document.ReadText(root) != (kEdit + old_[root]).str()) return false;
+      if (document.ReadText(root) != (edit_ + old_[root]).str()) return false;
     }
     return true;
   }
@@ -57,7 +86,16 @@ class InterruptedSaves : public CEditorTest {
     return file ? file->size : -1;
   }
 
+  // Answers No to saving, and so leaves the document as the last save did.
+  void QuitWithoutSaving() {
+    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+    Dialog("Confirmation").Click("No");
+    EXPECT_EQ(WaitForExit(), 0u);
+  }
+
+  CString edit_ = kEdit;
   std::array<CString, kFileCount> old_;
+  std::array<FILETIME, kFileCount> old_times_{};
 };
 
 class KilledSaves : public InterruptedSaves {
@@ -66,7 +104,7 @@ class KilledSaves : public InterruptedSaves {
     RemoveFile(folder_.Path(kTemporary));
     for (int file = 0; file < kFileCount; ++file) {
       folder_.Write(kFiles[file], old_[file]);
-      folder_.ShiftTime(kFiles[file], -3600);  // or they would count as changed by another program
+      SetTime(folder_.Path(kFiles[file]), old_times_[file]);  // or they would count as changed by another program
     }
   }
 
@@ -122,16 +160,63 @@ TEST_F(KilledSaves, LeaveEveryFileWhollyOldOrWhollyNew) {
   }
 
   // The last kill has left the new text files, the old container and a temporary file. The edits can be had back.
-  for (int file = 0; file < kContainer; ++file) folder_.ShiftTime(kFiles[file], 10);
   Start(folder_.Path("p.qv"));
   Dialog("Confirmation").Click("All");
   Save();
   for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(IsNew(file)) << kFiles[file];
 }
 
-class FailedSaves : public InterruptedSaves, public testing::WithParamInterface<int> {
+int NumberFromEnvironment(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : otherwise;
+}
+
+// Each round kills a save at a random moment, opens the document again, takes back what is newer on the disk, edits
+// and saves. The variables QUILLVANE_SEED and QUILLVANE_ROUNDS make other and longer runs.
+TEST_F(KilledSaves, LoseNoEditThatReachedADisk) {
+  const int rounds = NumberFromEnvironment("QUILLVANE_ROUNDS", 3);
+  std::mt19937 random(NumberFromEnvironment("QUILLVANE_SEED", 1));
+  std::array<int, kFileCount + 1> outcomes{};  // by the number of files that the kill left new
+  MakeDocument(20000);
+  Quit();
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    Start(folder_.Path("p.qv"));
+    ASSERT_FALSE(HasDialog());
+    edit_ = CString::Format("killed %d ", round);
+    EditEveryFile();
+    SaveAndKill(std::uniform_int_distribution(0, kContainer)(random), std::uniform_int_distribution(0, 100)(random));
+    CheckWhatIsLeft();
+    std::array<bool, kFileCount> reached{};
+    for (int file = 0; file < kFileCount; ++file) reached[file] = IsNew(file);
+    ++outcomes[std::ranges::count(reached, true)];
+    for (const FileInfo& file : FindFiles(folder_.Path("~qv*.tmp"))) RemoveFile(folder_.Path(file.name));
+
+    Start(folder_.Path("p.qv"));
+    if (reached[0] && !reached[kContainer]) {
+      CDialogBox question = Dialog("Confirmation");
+      EXPECT_THAT(question.AllText().str(), HasSubstr("modified by another application"));
+      question.Click("All");
+    }
+    ASSERT_FALSE(HasDialog());
+    for (int file = 0; file < kContainer; ++file) {
+      if (reached[file] || reached[kContainer]) old_[file] = edit_ + old_[file];
+    }
+    edit_ = CString::Format("saved %d ", round);
+    EditEveryFile();
+    Save();
+    for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(IsNew(file)) << kFiles[file];
+    Quit();
+    for (int file = 0; file < kFileCount; ++file) old_[file] = folder_.Read(kFiles[file]);
+  }
+  std::cout << "Files left new by the kills:";
+  for (int count = 0; count <= kFileCount; ++count) std::cout << ' ' << count << ": " << outcomes[count];
+  std::cout << '\n';
+}
+
+class UnfinishedSaves : public InterruptedSaves {
  protected:
-  FailedSaves() {
+  UnfinishedSaves() {
     MakeDocument(500);
     EditEveryFile();
   }
@@ -176,7 +261,57 @@ class FailedSaves : public InterruptedSaves, public testing::WithParamInterface<
                    &script);
     Await([&] { return FileExists(done); });
   }
+
+  // The last save has written all but one file. The next session knows what that one lacks, and asks nothing.
+  void ExpectNextSessionToWrite(int file) {
+    for (int each = 0; each < kFileCount; ++each) EXPECT_TRUE(each == file ? IsOld(each) : IsNew(each)) << kFiles[each];
+    QuitWithoutSaving();
+    Start(folder_.Path("p.qv"));
+    EXPECT_FALSE(HasDialog());
+    Save();
+    for (int each = 0; each < kFileCount; ++each) EXPECT_TRUE(IsNew(each)) << kFiles[each];
+  }
 };
+
+TEST_F(UnfinishedSaves, AWriteProtectedFileIsWrittenByTheNextSession) {
+  folder_.SetReadOnly(kFiles[1], true);
+  Save();
+  Dialog("Error").Click("Cancel");
+  folder_.SetReadOnly(kFiles[1], false);
+  ExpectNextSessionToWrite(1);
+}
+
+// The disk of the text files is full; the container's is another, with room.
+TEST_F(UnfinishedSaves, AFileOnAFullDiskIsWrittenByTheNextSession) {
+  LimitFileSize(std::to_string(old_[0].GetLength() / 2));
+  Save();
+  CDialogBox box = Dialog("Error");
+  LimitFileSize("unlimited");
+  box.Click("Cancel");
+  ExpectNextSessionToWrite(0);
+}
+
+// The first save and the one that fails are within two seconds, so the files' times in steps of two seconds stay.
+TEST_F(UnfinishedSaves, TheNewerTextsOfAFailedSaveAreOfferedBack) {
+  LimitFileSize(std::to_string(old_[kContainer].GetLength() / 2));
+  Save();
+  Dialog("Error").Click("OK");
+  LimitFileSize("unlimited");
+  for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(file == kContainer ? IsOld(file) : IsNew(file));
+  QuitWithoutSaving();
+  for (int file = 0; file < kContainer; ++file) {
+    SetTime(folder_.Path(kFiles[file]), WithinStepOf(old_times_[file]));
+  }
+
+  Start(folder_.Path("p.qv"));
+  CDialogBox question = Dialog("Confirmation");
+  EXPECT_THAT(question.AllText().str(), HasSubstr("modified by another application"));
+  question.Click("All");
+  Save();
+  for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(IsNew(file)) << kFiles[file];
+}
+
+class FailedSaves : public UnfinishedSaves, public testing::WithParamInterface<int> {};
 
 TEST_P(FailedSaves, OnAFullDisk) {
   const int file = GetParam();

@@ -41,6 +41,12 @@ class Saving : public CEditorTest {
     folder_.Write(name, text);
     folder_.ShiftTime(name, seconds_ahead_ += 10);
   }
+  // As a program does that writes the file right after the editor, within the same two seconds.
+  void ChangeRightAfter(std::string_view name, std::string_view text) {
+    const auto saved = folder_.Time(name);
+    folder_.Write(name, text);
+    folder_.SetTimeWithinStepOf(name, saved);
+  }
   void ComeBack() { SendMessageA(MainWindow(), WM_ACTIVATEAPP, TRUE, 0); }
 
  private:
@@ -256,6 +262,23 @@ TEST_F(Saving, AnOutsideChangeIsOfferedOnceAndNeverOverwrittenUnasked) {
   ExpectBox("Confirmation", "Overwrite?", "Cancel");
   EXPECT_EQ(folder_.Read("a.cpp"), "theirs");
   ExpectUnsaved("p.qv");
+}
+
+TEST_F(Saving, AChangeRightAfterASaveIsOfferedAndNeverOverwrittenUnasked) {
+  Start(WriteDocument("p.qv", kProject));
+  Save();
+  ChangeRightAfter("a.cpp", "one\r\n//{{{  Inner\r\nTWO\r\n//}}}  \r\n");
+  ComeBack();
+  ExpectBox("Confirmation", "modified by another application", "Yes");
+  Save();
+  EXPECT_EQ(ReadOutline("p.qv"), "one\r\n{Inner:TWO\r\n}");
+
+  Type("mine");
+  ChangeRightAfter("a.cpp", "theirs");
+  PressSave();
+  AgreeToNote();
+  ExpectBox("Confirmation", "Overwrite?", "Cancel");
+  EXPECT_EQ(folder_.Read("a.cpp"), "theirs");
 }
 
 TEST_F(Saving, ALoadedObjectFileTakesEffectAtOnceAndSurvivesAFailedSave) {

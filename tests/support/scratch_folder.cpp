@@ -69,3 +69,13 @@ void CScratchFolder::ShiftTime(std::string_view name, int seconds) const {
   const fs::path file = NativePath(name);
   fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(seconds));
 }
+
+fs::file_time_type CScratchFolder::Time(std::string_view name) const { return fs::last_write_time(NativePath(name)); }
+
+// The steps begin at even seconds, and so they do on the clock of std::filesystem.
+void CScratchFolder::SetTimeWithinStepOf(std::string_view name, fs::file_time_type time) const {
+  using std::chrono::seconds;
+  const auto second = std::chrono::floor<seconds>(time);
+  const auto step = second - seconds((second.time_since_epoch().count() % 2 + 2) % 2);
+  fs::last_write_time(NativePath(name), step == time ? step + seconds(1) : step);
+}

@@ -31,6 +31,9 @@ class CScratchFolder {
   void SetReadOnly(std::string_view name, bool read_only) const;
   // Moves the time of the last write. File stamps have steps of two seconds, so this is how a test makes a file newer.
   void ShiftTime(std::string_view name, int seconds) const;
+  std::filesystem::file_time_type Time(std::string_view name) const;
+  // Gives the file another time in the same 2-second step as `time`, as if it had been written right after that.
+  void SetTimeWithinStepOf(std::string_view name, std::filesystem::file_time_type time) const;
 
  private:
   std::filesystem::path native_;
