@@ -106,7 +106,7 @@ void CPage::ForgetFileState() {
 }
 
 bool CPage::IsChangedOutside(const FileInfo& file) const {
-  if (file_stamp) return *file_stamp != FileStamp{file.exact_time, file.size};
+  if (file_stamp) return !file_stamp->Describes(file.exact_time, file.size);
   return file.time > file_time;
 }
 

@@ -52,7 +52,11 @@ struct PageUserFields {
 struct FileStamp {
   int64_t time = 0;  // UTC, in steps of 100 ns since 1601
   int64_t size = 0;
+  // The file holds what another program wrote, which the user chose not to take into the page. So the page has never
+  // read what the file holds, and the file is overwritten only with consent.
+  bool declined = false;
 
+  bool Describes(int64_t file_time, int64_t file_size) const { return time == file_time && size == file_size; }
   bool operator==(const FileStamp&) const = default;
 };
 

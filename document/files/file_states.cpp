@@ -22,6 +22,7 @@ constexpr int kFlagsAt = 22;     // 1 byte
 
 constexpr uint8_t kStampKnown = 0x01;
 constexpr uint8_t kFileLacksText = 0x02;
+constexpr uint8_t kDeclined = 0x04;
 
 using ItemBytes = std::array<uint8_t, 32>;
 
@@ -40,7 +41,8 @@ bool IsFileStateItem(const CRootItemRecord& item) { return item.kind == kFileSta
 // A page that is not bound to a file, or knows no more of it than its record holds, has none.
 std::optional<CRootItemRecord> FileStateItem(const CPage& page) {
   if (!page.handle().HasLinkedFile()) return std::nullopt;
-  const uint8_t flags = (page.file_stamp ? kStampKnown : 0) | (page.handle().FileLacksText() ? kFileLacksText : 0);
+  const uint8_t flags = (page.file_stamp ? kStampKnown : 0) | (page.handle().FileLacksText() ? kFileLacksText : 0) |
+                        (page.file_stamp && page.file_stamp->declined ? kDeclined : 0);
   if (flags == 0) return std::nullopt;
 
   CRootItemRecord item{.kind = kFileStateKind, .first_text = page.linked_file, .second_text = {}, .bytes = {}};
@@ -62,7 +64,7 @@ void TakeFileState(CRoot& root, const CRootItemRecord& item) {
   const auto flags = static_cast<uint8_t>(Get(item.bytes, kFlagsAt, 1));
   if (flags & kStampKnown) {
     page.file_stamp = FileStamp{static_cast<int64_t>(Get(item.bytes, kExactTimeAt, 8)),
-                                static_cast<int64_t>(Get(item.bytes, kSizeAt, 8))};
+                                static_cast<int64_t>(Get(item.bytes, kSizeAt, 8)), (flags & kDeclined) != 0};
   }
   if (flags & kFileLacksText) page.modified = true;
 }

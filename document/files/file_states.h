@@ -1,5 +1,6 @@
 // What the pages of a root know of their linked files beyond the 2-second times in their records: each file's exact
-// time and size, and whether the page holds what its file lacks, as after a save that could not write the file.
+// time and size, whether the page holds what its file lacks, as after a save that could not write the file, and whether
+// the file holds what the user chose not to take into the page.
 //
 // A container keeps this in root items of a kind of their own, one for each such page, which an earlier version reads
 // and writes back unchanged. An item counts only while its page has the file name and the 2-second time that it had

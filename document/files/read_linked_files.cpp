@@ -164,17 +164,18 @@ bool CDocument::CheckLinkedFiles() {
   const auto cancels_at = [&](CPage& each) {
     const auto file = FollowsItsFile(each) ? GetFileInfo(each.LinkedPath()) : std::nullopt;
     if (!file || file->is_folder) return false;
+    bool declined = each.file_stamp && each.file_stamp->declined;
     if (each.IsChangedOutside(*file)) {
       const Answer answer =
           update_all ? Answer::All : document_host().Confirm(Question::UpdateFromFile, each.LinkedPath());
       if (answer == Answer::Cancel) return true;
       update_all = answer == Answer::All;
       if (answer != Answer::No && !TakeBackFile(each)) return false;
-      // The page keeps a text that its file lacks, and the next save writes it.
-      if (answer == Answer::No) each.handle().MarkModified();
+      declined = answer == Answer::No;
       changed = true;
     }
     each.TakeFileState(*file);
+    each.file_stamp->declined = declined;
     return false;
   };
   if (FindPage(cancels_at)) return false;

@@ -137,6 +137,8 @@ FileState CPageHandle::CompareFileTime() const {
   const auto file = GetFileInfo(page_.LinkedPath());
   if (!file || file->is_folder) return modified ? FileState::MissingAndPageChanged : FileState::Missing;
   if (page_.IsChangedOutside(*file)) return modified ? FileState::BothChanged : FileState::FileChanged;
+  // Left alone, the other program's text stays; a change of the page's may replace it only with consent.
+  if (page_.file_stamp && page_.file_stamp->declined && modified) return FileState::BothChanged;
   return modified ? FileState::PageChanged : FileState::InStep;
 }
 

@@ -177,10 +177,22 @@ TEST_F(Files, AChangeWithinTwoSecondsIsNoticedByTheExactTimeOrTheSize) {
   }
   EXPECT_THAT(host_.questions,
               ElementsAre(Question::UpdateFromFile, Question::UpdateFromFile, Question::UpdateFromFile));
-  // What the user kept is what the file lacks.
-  EXPECT_EQ(ModifiedPages(), "A ");
+  // The text that the user did not take in stays in the file, and only an edit replaces it, with consent, also in the
+  // next session.
+  EXPECT_EQ(ModifiedPages(), "");
   EXPECT_EQ(Save(), SaveResult::Saved);
-  EXPECT_EQ(folder_.Read("a.c"), "+longer");
+  EXPECT_EQ(folder_.Read("a.c"), "theirs");
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  Type("A", "+");
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(folder_.Read("a.c"), "theirs");
+  host_.answers = {Answer::Yes};
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "++longer");
+  EXPECT_THAT(host_.questions, ElementsAre(Question::UpdateFromFile, Question::UpdateFromFile, Question::UpdateFromFile,
+                                           Question::OverwriteFile, Question::OverwriteFile));
 
   Type("A", "+");
   const auto first = folder_.Time("a.c");
@@ -189,7 +201,7 @@ TEST_F(Files, AChangeWithinTwoSecondsIsNoticedByTheExactTimeOrTheSize) {
   ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
   host_.answers = {Answer::Yes};
   EXPECT_TRUE(document_->CheckLinkedFiles());
-  EXPECT_EQ(Outline(), "{A:++longer}");
+  EXPECT_EQ(Outline(), "{A:+++longer}");
 }
 
 TEST_F(Files, AFileChangedOutsideIsOverwrittenOnlyWithConsent) {

@@ -153,8 +153,7 @@ TEST_F(Folds, ATitleTooLongForAPageLeavesItsPairAsText) {
     EXPECT_EQ(Outline(), length > kMaxTitleLength ? source : "top\r\n  {" + title + ":body\r\n  }") << length;
 
     Type("a.c", "");
-    folder_.Write("a.c", "");
-    folder_.ShiftTime("a.c", -10);
+    RemoveFile(folder_.Path("a.c"));
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read("a.c"), source) << length;
   }
