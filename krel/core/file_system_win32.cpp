@@ -148,13 +148,17 @@ int CreateNewFile(const CString& path) {
   return descriptor;
 }
 
-// Wine would delete what a link leads to.
+std::string_view WithoutLongPathPrefix(std::string_view path) {
+  constexpr std::string_view kPrefix = "\\\\?\\";
+  if (path.starts_with(kPrefix)) path.remove_prefix(kPrefix.size());
+  return path;
+}
+
+// Wine would delete what a link leads to. A name that is reached through a link counts as one too.
 bool IsLink(const CString& path) {
-  constexpr std::string_view kLongPathPrefix = "\\\\?\\";
-  const CString target = FollowLinks(path);
-  std::string_view final_path = target.view();
-  if (final_path.starts_with(kLongPathPrefix)) final_path.remove_prefix(kLongPathPrefix.size());
-  return !EqualsNoCase(final_path, FullPathOf(path));
+  const CString full = FullPathOf(path);
+  const CString final_path = FollowLinks(full);
+  return !EqualsNoCase(WithoutLongPathPrefix(final_path), WithoutLongPathPrefix(full));
 }
 
 }  // namespace
