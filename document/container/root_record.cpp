@@ -36,9 +36,11 @@ void RenumberWindowPages(CRootRecord& root, const auto& renumber) {
 
 bool FormPageTree(std::span<const TextRange> ranges, int text_length) {
   if (ranges.empty() || text_length < 0 || text_length > kMaxTextLength) return false;
-  std::vector<int> open_ends = {text_length};  // of the text, and of the pages that the next one may lie in
-  int previous_start = -1;
-  for (const TextRange& range : ranges) {
+  // Nothing outside the first page would be shown, or written to its file.
+  if (ranges.front() != TextRange{0, text_length}) return false;
+  std::vector<int> open_ends = {text_length};  // of the pages that the next one may lie in
+  int previous_start = 0;
+  for (const TextRange& range : ranges.subspan(1)) {
     if (range.start <= previous_start || range.start > text_length || range.length < 0) return false;
     while (open_ends.back() < range.start) open_ends.pop_back();
     if (range.length > open_ends.back() - range.start) return false;

@@ -1,8 +1,9 @@
 // A root as a container stores it: a tree of pages over one text, and the windows that show them.
 //
-// The pages are in pre-order, so their starts rise strictly. A sub-page and the marker byte before it lie inside its
-// parent's text, and siblings do not overlap. The tree is not stored: it follows from these ranges. Every query below
-// takes constant or logarithmic time unless it says otherwise, so that a loop over all pages stays linear.
+// The pages are in pre-order, so their starts rise strictly. The first page covers the whole text, and every other one
+// lies inside it: a sub-page and the marker byte before it lie inside its parent's text, and siblings do not overlap.
+// The tree is not stored: it follows from these ranges. Every query below takes constant or logarithmic time unless it
+// says otherwise, so that a loop over all pages stays linear.
 #pragma once
 
 #include <array>
@@ -44,7 +45,8 @@ struct RootFields : RootUserFields {
   std::vector<CRootItemRecord> items;
 };
 
-// Whether these are the ranges of one or more pages, in pre-order and properly nested, within a text of that length.
+// Whether these are the ranges of a root's pages over a text of that length: the first covers all of it, and the others
+// follow in pre-order, properly nested inside it.
 bool FormPageTree(std::span<const TextRange> ranges, int text_length);
 
 enum class Descendants { All, InSameFile };

@@ -21,9 +21,10 @@ bool ReadTextFile(CRoot& root) {
   if (!info || info->size < root.text_length || info->size > kMaxTextLength) return false;
   if (!file.OpenFile(first.LinkedPath(), FileMode::Read)) return false;
 
-  // What the pages do not describe yet joins the first one, or the next save would cut it off the file.
+  // What the pages do not describe yet joins the first one, which covers the text, or the next save would cut it off
+  // the file.
   const int size = static_cast<int>(info->size);
-  if (first.end() == root.text_length) root.SetPageRange(0, {first.start(), size - first.start()});
+  root.SetPageRange(0, {0, size});
   root.text_length = size;
   return root.text().Load([&](std::span<char> room) {
     return file.ReadBytes(room.data(), static_cast<int>(room.size())) == StreamResult::Ok;

@@ -9,12 +9,15 @@
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
 #include "document/folds/file_layout.h"
+#include "krel/core/assertion.h"
 #include "krel/core/binary_file.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_replacement.h"
 #include "krel/core/file_system.h"
 
 namespace {
+
+constexpr char kModule[] = "io";
 
 // The pages whose modified marks say that the file of `file_page` is to be written. A disabled page is among them,
 // since disabling it changes the file.
@@ -43,11 +46,15 @@ void ClearMarksOutsideFiles(CDocument& document) {
 }
 
 bool WriteTextFile(const CPage& file_page) {
+  const CRoot& root = file_page.root();
+  // The file of a root's first page gets every byte of the root, which the reader has made sure the page covers.
+  const bool covers = !file_page.IsFirstPage() || file_page.range() == TextRange{0, root.text_length};
+  if (!Assert(covers, kModule, "The first page does not cover its root's text")) return false;
   const CString path = file_page.LinkedPath();
   if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return false;
   CBinaryFile file;
   CFileReplacement replacement(file, path);
-  WriteFileText(file, file_page.root(), file_page.IndexInRoot());
+  WriteFileText(file, root, file_page.IndexInRoot());
   return replacement.Commit();
 }
 

@@ -1,17 +1,43 @@
 #include "krel/core/file_replacement.h"
 
+#include <algorithm>
+
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
 
 namespace {
 
-// A name that is taken may be another save in progress, or what a killed one left: it is passed over, never reused.
+constexpr std::string_view kTemporaryPrefix = "~qv";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// "~qv" and a number, and ".tmp": the name of no user's file.
+bool IsTemporaryName(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+  const std::string_view number =
+      name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+  return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What killed saves have left is removed. A save that still runs is using its file, which is passed over.
+void RemoveLeftTemporaryFiles(const CString& folder) {
+  for (const FileInfo& file : FindFiles(folder + kTemporaryPrefix + "*" + kTemporarySuffix)) {
+    if (IsTemporaryName(file.name)) RemoveUnusedFile(folder + file.name);
+  }
+}
+
+// A name that is taken belongs to a save in progress, or to a file that is in use: it is passed over, never reused.
 // The names are short so that they fit wherever the target's does. Empty when no file can be made.
-CString OpenTemporaryFile(CBinaryFile& file, std::string_view folder) {
-  for (int number = 1;; ++number) {
-    CString path = CString(folder) + CString::Format("~qv%i.tmp", number);
+CString OpenTemporaryFile(CBinaryFile& file, const CString& folder) {
+  RemoveLeftTemporaryFiles(folder);
+  for (int number = 1, misses = 0;;) {
+    const CString path = folder + kTemporaryPrefix + CString::Format("%i", number) + kTemporarySuffix;
     if (file.OpenFile(path, FileMode::CreateNew)) return path;
-    if (!GetFileInfo(path)) return {};
+    // A file that was being removed may have taken the name for a moment.
+    if (GetFileInfo(path)) {
+      ++number;
+    } else if (++misses == 2) {
+      return {};
+    }
   }
 }
 
@@ -30,9 +56,12 @@ CFileReplacement::CFileReplacement(CBinaryFile& file, std::string_view target)
 
 CFileReplacement::~CFileReplacement() { Discard(); }
 
+// The temporary file is moved while still open, so that no other save can take it for a forgotten one.
 bool CFileReplacement::Commit() {
-  if (is_open() && file_.Flush() && file_.CloseFile() && MoveFileOver(temporary_, target_)) {
+  if (is_open() && file_.Flush() && MoveFileOver(temporary_, target_)) {
     temporary_.Clear();
+    // Every byte is on the disk already.
+    file_.CloseFile();
     return true;
   }
   Discard();

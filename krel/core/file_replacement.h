@@ -1,6 +1,7 @@
 // The one way to write a user's file. The new contents go into a temporary file beside the target, which takes the
 // target's place in one step once every byte is on the disk. Whatever fails, and whenever the program is killed, the
-// target is either the whole old file or the whole new one.
+// target is either the whole old file or the whole new one. A killed save leaves its temporary file behind; the next
+// save in that folder removes it.
 //
 //   CBinaryFile file;
 //   CFileReplacement replacement(file, path);

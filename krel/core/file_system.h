@@ -45,6 +45,9 @@ bool CreateFolder(std::string_view folder);
 bool EnsureFolder(std::string_view folder);
 
 bool RemoveFile(std::string_view path);
+// Removes a file unless a program is using it. On every platform, a stream that created the file (FileMode::CreateNew)
+// uses it for as long as it is open. A symbolic link is left, and so is the file that it leads to.
+bool RemoveUnusedFile(std::string_view path);
 
 // All bytes of a file; nothing when it cannot be opened or read to its end.
 std::optional<CString> ReadWholeFile(std::string_view path);
@@ -53,7 +56,7 @@ enum class FileMode {
   Read,       // an existing file
   Update,     // an existing file, to read and write
   Create,     // an empty file in place of any that exists, to read and write
-  CreateNew,  // the same, but fails when the name is taken
+  CreateNew,  // the same, but fails when the name is taken; while open, the file may be moved but not removed
 };
 
 struct FileStreamCloser {

@@ -1,6 +1,7 @@
 // The file system as a Windows program sees it under Wine: drive Z is the root, and case does not count.
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
@@ -70,6 +72,14 @@ int64_t ToExactTime(const timespec& time) {
   return (time.tv_sec + kSecondsFrom1601To1970) * 10000000 + time.tv_nsec / 100;
 }
 
+// Whether the path still names the open file.
+bool IsStillNamedBy(int descriptor, const NativePath& path) {
+  struct stat open {};
+  struct stat named {};
+  return fstat(descriptor, &open) == 0 && stat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+         open.st_ino == named.st_ino;
+}
+
 }  // namespace
 
 std::optional<FileInfo> GetFileInfo(std::string_view path) {
@@ -115,13 +125,29 @@ bool CreateFolder(std::string_view folder) { return mkdir(ToNative(folder).c_str
 
 bool RemoveFile(std::string_view path) { return unlink(ToNative(path).c_str()) == 0; }
 
+// A file in use is one that its creator holds a lock on. A link is not followed, and stays.
+bool RemoveUnusedFile(std::string_view path) {
+  const NativePath native = ToNative(path);
+  const int descriptor = open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool removed =
+      flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsStillNamedBy(descriptor, native) && unlink(native.c_str()) == 0;
+  close(descriptor);
+  return removed;
+}
+
 FileStream OpenFileStream(std::string_view path, FileMode mode) {
   // The system would open a folder for reading, and let the superuser write to any file.
   const std::optional<FileInfo> info = GetFileInfo(path);
   if (info && (info->is_folder || (info->read_only && mode != FileMode::Read))) return nullptr;
 
   constexpr const char* kModes[] = {"rbe", "r+be", "w+be", "w+bxe"};  // in the order of FileMode
-  return FileStream(std::fopen(ToNative(path).c_str(), kModes[static_cast<int>(mode)]));
+  const NativePath native = ToNative(path);
+  FileStream stream(std::fopen(native.c_str(), kModes[static_cast<int>(mode)]));
+  if (!stream || mode != FileMode::CreateNew) return stream;
+  // Until the lock is taken, RemoveUnusedFile may take the new file for a forgotten one.
+  const int descriptor = fileno(stream.get());
+  return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsStillNamedBy(descriptor, native) ? std::move(stream) : nullptr;
 }
 
 bool FlushToDisk(std::FILE* stream) {

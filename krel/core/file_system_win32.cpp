@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
 // For WIN32_FIND_DATAA and WIN32_FILE_ATTRIBUTE_DATA.
 template <typename Data>
 FileInfo ToFileInfo(std::string_view name, const Data& data) {
@@ -25,7 +27,6 @@ FileInfo ToFileInfo(std::string_view name, const Data& data) {
 // Runs `use` on a handle that serves only to ask or set facts about the file.
 template <typename Use>
 void WithFileHandle(const CString& path, DWORD access, Use use) {
-  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   HANDLE file = CreateFileA(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   use(file);
@@ -110,11 +111,75 @@ bool CreateFolder(std::string_view folder) { return CreateDirectoryA(CString(fol
 
 bool RemoveFile(std::string_view path) { return DeleteFileA(CString(path).c_str()); }
 
+namespace {
+
+// A new file is locked here by its creator, far beyond its bytes, for as long as it is open. Unlike a share mode, such
+// a lock is seen by all Wine prefixes too.
+constexpr DWORD kUseLockOffset = 0x7FFFFFFF;
+
+bool LockAgainstOthers(HANDLE file) {
+  OVERLAPPED at{};
+  at.Offset = kUseLockOffset;
+  return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+}
+
+// Whether the path still names the open file, which someone else may have removed meanwhile.
+bool IsStillNamedBy(HANDLE file, const CString& path) {
+  BY_HANDLE_FILE_INFORMATION open;
+  BY_HANDLE_FILE_INFORMATION named;
+  bool same = false;
+  WithFileHandle(path, 0, [&](HANDLE other) {
+    same = GetFileInformationByHandle(file, &open) && GetFileInformationByHandle(other, &named) &&
+           open.dwVolumeSerialNumber == named.dwVolumeSerialNumber && open.nFileIndexHigh == named.nFileIndexHigh &&
+           open.nFileIndexLow == named.nFileIndexLow;
+  });
+  return same;
+}
+
+// Shared with all, so that the file can be renamed while it is open: the lock is what keeps it.
+int CreateNewFile(const CString& path) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  // Until the lock is taken, RemoveUnusedFile may take the new file for a forgotten one.
+  const int descriptor = LockAgainstOthers(file) && IsStillNamedBy(file, path)
+                             ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY)
+                             : -1;
+  if (descriptor < 0) CloseHandle(file);
+  return descriptor;
+}
+
+std::string_view WithoutLongPathPrefix(std::string_view path) {
+  constexpr std::string_view kPrefix = "\\\\?\\";
+  if (path.starts_with(kPrefix)) path.remove_prefix(kPrefix.size());
+  return path;
+}
+
+// Wine would delete what a link leads to. A name that is reached through a link counts as one too.
+bool IsLink(const CString& path) {
+  const CString full = FullPathOf(path);
+  const CString final_path = FollowLinks(full);
+  return !EqualsNoCase(WithoutLongPathPrefix(final_path), WithoutLongPathPrefix(full));
+}
+
+}  // namespace
+
+// While the lock is held, nobody else removes or moves the file, so the name stays its own.
+bool RemoveUnusedFile(std::string_view path) {
+  const CString name = path;
+  if (IsLink(name)) return false;
+  HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool removed = LockAgainstOthers(file) && DeleteFileA(name.c_str());
+  CloseHandle(file);
+  return removed;
+}
+
 FileStream OpenFileStream(std::string_view path, FileMode mode) {
   int flags = _O_BINARY | _O_NOINHERIT | (mode == FileMode::Read ? _O_RDONLY : _O_RDWR);
   if (mode == FileMode::Create) flags |= _O_CREAT | _O_TRUNC;
-  if (mode == FileMode::CreateNew) flags |= _O_CREAT | _O_EXCL;
-  const int descriptor = _open(CString(path).c_str(), flags, _S_IREAD | _S_IWRITE);
+  const int descriptor = mode == FileMode::CreateNew ? CreateNewFile(CString(path))
+                                                     : _open(CString(path).c_str(), flags, _S_IREAD | _S_IWRITE);
   if (descriptor < 0) return nullptr;
 
   FileStream stream(_fdopen(descriptor, mode == FileMode::Read ? "rb" : "r+b"));

@@ -55,15 +55,18 @@ TEST(FileReplacement, RefusesWhatMustNotBeReplaced) {
   EXPECT_THAT(folder.Names(), ElementsAre("late.c", "locked.c", "sub"));
 }
 
-TEST(FileReplacement, PassesOverTheTemporaryFilesOfOthers) {
+TEST(FileReplacement, RemovesWhatKilledSavesLeftButNotWhatARunningOneUses) {
   const CScratchFolder folder;
   folder.Write("~qv1.tmp", "left by a killed save");
+  folder.Write("~qv12.tmp", "left by another");
+  const char* const others[] = {"a~qv1.tmp", "~qv.tmp", "~qv1.tmp.c", "~qv1a.tmp", "~qvx.tmp"};
+  for (const char* name : others) folder.Write(name, "somebody's");
   CBinaryFile file;
-  CFileReplacement in_progress(file, folder.Path("a.c"));
+  CFileReplacement running(file, folder.Path("a.c"));
   file.WriteBytes("a");
   EXPECT_TRUE(WriteWholeFile(folder.Path("b.c"), "b"));
-  EXPECT_TRUE(in_progress.Commit());
+  EXPECT_TRUE(running.Commit());
 
   EXPECT_EQ(folder.Read("a.c") + folder.Read("b.c"), "ab");
-  EXPECT_EQ(folder.Read("~qv1.tmp"), "left by a killed save");
+  EXPECT_THAT(folder.Names(), ElementsAre("a.c", "a~qv1.tmp", "b.c", "~qv.tmp", "~qv1.tmp.c", "~qv1a.tmp", "~qvx.tmp"));
 }

@@ -38,3 +38,12 @@ TEST(FileReplacement, WritesThroughALinkAndKeepsPermissions) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.NativePath("link.sh")));
   EXPECT_EQ(std::filesystem::status(folder.NativePath("real.sh")).permissions(), std::filesystem::perms::owner_all);
 }
+
+TEST(FileReplacement, LeavesWhatALinkOfATemporaryNameLeadsTo) {
+  const CScratchFolder folder;
+  folder.Write("real.c", "somebody's");
+  std::filesystem::create_symlink("real.c", folder.NativePath("~qv1.tmp"));
+
+  EXPECT_TRUE(WriteWholeFile(folder.Path("a.c"), "a"));
+  EXPECT_EQ(folder.Read("real.c"), "somebody's");
+}

@@ -44,13 +44,13 @@ TEST(FileReplacement, WritesThroughALinkOfTheHost) {
   const CScratchFolder folder;
   const CString link = folder.Path("link.c");
   folder.Write("real.c", "old");
-  // Wine can neither make nor delete a symbolic link.
-  StartOnHost(folder, "ln -s real.c link.c");
+  // Wine can neither make nor delete a symbolic link. One with the name of a temporary file is no save's.
+  StartOnHost(folder, "ln -s real.c '~qv1.tmp' && ln -s real.c link.c");
   ASSERT_TRUE(WaitUntil([&] { return FileExists(link); }));
 
   EXPECT_TRUE(WriteWholeFile(link, "new"));
   EXPECT_EQ(folder.Read("real.c"), "new");
 
-  StartOnHost(folder, "rm link.c");
+  StartOnHost(folder, "rm -f link.c '~qv1.tmp'");
   EXPECT_TRUE(WaitUntil([&] { return !FileExists(link); }));
 }

@@ -44,7 +44,7 @@ std::string IndexBlock(const SampleContainer& sample, int base) {
 
   roots.Word(0xABCD).Long(strings.Add("Base"));
   roots.Long(strings.Add("root.c")).Long(13).Long(0x11112222).Word(3).Word(2).Word(1).Word(1).Raw("12345678");
-  add_page(0x00, 0, 13, 1, "Top", "top.c");
+  add_page(0x00, sample.first_page_start, sample.first_page_length, 1, "Top", "top.c");
   add_page(0x34, sample.sub_page_start, sample.sub_page_length, 1, "Sub", "sub.c");
   add_page(0x48, 10, 0, 0, "$Date", "");
   AddWindow(children, 0, 0);
@@ -114,10 +114,10 @@ std::string SampleContainer::Bytes() const {
   return out.Raw(strings.str()).Packed(index).Packed(user_state).Raw(chains).str();
 }
 
-std::string OldFormatSample() {
+std::string OldFormatSample(int text_length) {
   CBytes out;
   out.Word(0).Raw("....").Byte(2).Raw("QUILL VANE 1.0  ").Word(7226).Raw(".").Raw("......");
-  out.String("old.txt").Long(40).Long(0x22B473C5).Long(4).Word(2);
+  out.String("old.txt").Long(text_length).Long(0x22B473C5).Long(4).Word(2);
   const auto add_page = [&out](int first_byte, int own_length, const char* title) {
     out.Long(first_byte).Long(own_length).Long(1).Word(2).Word(3).Word(4).Word(5).String(title).String("dropped");
   };

@@ -29,6 +29,8 @@ struct SampleContainer {
   static constexpr std::string_view kSecondText = "other";
 
   int version = 100;
+  int first_page_start = 0;
+  int first_page_length = 13;
   int sub_page_start = 5;
   int sub_page_length = 4;
   int shown_page = 1;
@@ -37,5 +39,5 @@ struct SampleContainer {
   std::string Bytes() const;
 };
 
-// Three nested pages and a fourth beside the second, over 40 bytes of "old.txt".
-std::string OldFormatSample();
+// Three nested pages and a fourth beside the second, over 40 bytes of "old.txt", or over as many as the file says.
+std::string OldFormatSample(int text_length = 40);

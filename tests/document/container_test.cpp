@@ -158,6 +158,11 @@ TEST_F(Container, SaysWhyItRefusesAFile) {
       {"text", std::string(200, 't'), ContainerResult::NotContainer},
       {"unfinished", unfinished, ContainerResult::Unfinished},
       {"bad signature", "q" + good.substr(1), ContainerResult::Damaged},
+      {"first page short of the text", SampleContainer{.first_page_length = 12}.Bytes(), ContainerResult::Damaged},
+      {"first page after the start", SampleContainer{.first_page_start = 1, .first_page_length = 12}.Bytes(),
+       ContainerResult::Damaged},
+      {"page beside the first", SampleContainer{.first_page_length = 9}.Bytes(), ContainerResult::Damaged},
+      {"older file longer than its first page", OldFormatSample(41), ContainerResult::Damaged},
       {"page beyond its parent", SampleContainer{.sub_page_length = 9}.Bytes(), ContainerResult::Damaged},
       {"page without a marker", SampleContainer{.sub_page_start = 0}.Bytes(), ContainerResult::Damaged},
       {"pages out of order", SampleContainer{.sub_page_start = 11, .sub_page_length = 0}.Bytes(),
@@ -214,6 +219,7 @@ TEST_F(Container, AChangedByteIsRefusedOrHarmless) {
       ASSERT_NE(result, ContainerResult::NotContainer);
       for (int index = 0; index < file_.root_count(); ++index) {
         const CRootRecord& root = file_.root(index);
+        ASSERT_EQ(root.page(0).range(), (TextRange{0, root.text_length}));
         ASSERT_LE(root.page(root.page_count() - 1).end(), root.text_length);
         if (!file_.header().texts_in_container) continue;
         ASSERT_EQ(Length(file_.ReadText(index).value_or("none")), root.text_length);

@@ -3,6 +3,7 @@
 #include "document/files/save_rollback.h"
 #include "tests/document/container_fixture.h"
 #include "tests/document/document_fixture.h"
+#include "tests/support/assertion_catcher.h"
 
 namespace {
 
@@ -90,6 +91,18 @@ TEST_F(Files, TheOlderFormatTakesAllOfItsTextFile) {
   folder_.Write("old.txt", "");
   ASSERT_EQ(Load("old.qv"), LoadResult::Container);
   EXPECT_EQ(Outline(), outline);
+}
+
+TEST_F(Files, NoFileIsWrittenFromAFirstPageThatMissesPartOfItsRoot) {
+  CRoot& root = AddRoot("{Sub:s}tail");
+  root.page(0).linked_file = "a.c";
+  Type("Sub", "+");
+  root.SetPageRange(0, {0, root.text_length - 1});
+  const CAssertionCatcher catcher;
+  host_.answers = {Answer::Cancel};
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Failed);
+  EXPECT_EQ(catcher.count(), 1);
+  EXPECT_THAT(folder_.Names(), ElementsAre());
 }
 
 TEST_F(Files, APageKnowsHowItStandsToItsFile) {

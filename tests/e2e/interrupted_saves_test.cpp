@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 
@@ -164,6 +165,19 @@ TEST_F(KilledSaves, LeaveEveryFileWhollyOldOrWhollyNew) {
   Dialog("Confirmation").Click("All");
   Save();
   for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(IsNew(file)) << kFiles[file];
+  EXPECT_THAT(folder_.Names(), ElementsAreArray(kFiles));
+}
+
+// Another editor is saving into the folder, and holds its temporary file. A killed save has left one.
+TEST_F(InterruptedSaves, LeaveNothingThatTheNextSaveDoesNotRemove) {
+  MakeDocument(10);
+  folder_.Write("~qv2.tmp", "left by a killed save");
+  const FileStream running = OpenFileStream(folder_.Path(kTemporary), FileMode::CreateNew);
+  ASSERT_TRUE(running);
+  EditEveryFile();
+  Save();
+  for (int file = 0; file < kFileCount; ++file) EXPECT_TRUE(IsNew(file)) << kFiles[file];
+  EXPECT_THAT(folder_.Names(), ElementsAre("a.txt", "b.txt", "c.txt", "p.qv", kTemporary));
 }
 
 int NumberFromEnvironment(const char* name, int otherwise) {
