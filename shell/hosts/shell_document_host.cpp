@@ -42,6 +42,8 @@ class CShellDocumentHost final : public CDocumentHost {
     using enum Answer;
     switch (question) {
       case Question::SaveBeforeClosing:
+        // The user answers about what the work area shows, not about the pages of documents that are closed already.
+        MainWindow().work_area().Thaw();
         return AskAbout(IDS_ASK_SAVE_BEFORE_CLOSING, subject, {Cancel, No, Yes});
       case Question::RemoveRoot:
         return AskAbout(IDS_ASK_REMOVE_ROOT, subject, {No, Yes});

@@ -157,6 +157,22 @@ TEST_F(Saving, AFailedSaveStopsTheEditorFromClosing) {
   Quit();
 }
 
+TEST_F(Saving, TheQuestionAtTheEndShowsTheDocumentThatItIsAbout) {
+  folder_.Write("b.txt", "closed without a question");
+  Start(folder_.Write("a.txt", "asked about"));
+  Type("x");
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("b.txt"));
+  Press({VK_MENU, VK_F4});
+  CDialogBox question = Dialog("Confirmation");
+  EXPECT_TRUE(Find("WTXCLIENT")) << "the work area is hidden";
+  ASSERT_TRUE(TextWindow());
+  EXPECT_EQ(Caption(), "a.txt");
+  question.Click("No");
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("a.txt"), "asked about");
+}
+
 TEST_F(Saving, WindowsDoesNotShutDownOverUnsavedText) {
   Start(folder_.Write("a.txt", "b"));
   Type("a");
