@@ -1,6 +1,8 @@
 // Opening and saving, judged by what is on the disk afterwards.
+#include <filesystem>
 #include <future>
 
+#include "document/text/segmented_buffer.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
 #include "tests/e2e/editor.h"
@@ -315,6 +317,13 @@ TEST_F(Saving, AFileThatCannotBeOpenedIsExplainedAndAddsNoDocument) {
     ExpectBox("Error", "Unable to load", "OK");
     EXPECT_FALSE(TextWindow());
   }
+  // Sparse, so it costs no disk.
+  folder_.Write("big.txt", "");
+  std::filesystem::resize_file(folder_.NativePath("big.txt"), kMaxTextLength + 1);
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("big.txt"));
+  ExpectBox("Error", "This root cannot hold that much text.", "OK");
+  EXPECT_FALSE(TextWindow());
   Quit();
 }
 
