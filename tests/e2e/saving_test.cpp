@@ -5,6 +5,7 @@
 #include "document/text/segmented_buffer.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
+#include "shell/editor_registry.h"
 #include "tests/e2e/editor.h"
 
 namespace {
@@ -126,6 +127,23 @@ TEST_F(Saving, EachModeWritesItsOwnFilesAndLeavesTheRestToBeSaved) {
   Save();
   EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("12one"));
   Quit();
+}
+
+TEST_F(Saving, TextFilesOnlyMakeNoDocumentOfAFoldedTextFile) {
+  const CString path = folder_.Write("pair2.cpp", "one\r\n//{{{  Inner\r\ntwo\r\n//}}}\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(path);
+  Type("1");
+  Menu("&File:Save on&ly:&Text files");
+  AgreeToNote();
+  EXPECT_THAT(folder_.Read("pair2.cpp").str(), testing::StartsWith("1one\r\n//{{{  Inner"));
+  EXPECT_THAT(Title().str(), testing::Not(HasSubstr(".qv")));
+
+  // The text file holds the pages too, so the end asks nothing.
+  Quit();
+  EXPECT_THAT(folder_.Names(), ElementsAre("pair2.cpp"));
+  EXPECT_EQ(StoredValue(kFilesKey, "1"), path + ", MAXIMIZED");
 }
 
 TEST_F(Saving, PagesKeptAsPlainTextNeedAFile) {
