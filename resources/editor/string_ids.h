@@ -58,6 +58,7 @@
 #define IDS_REPLACEMENTS_MADE 600
 #define IDS_HTML_NOT_SUPPORTED 602
 #define IDS_NO_ROOM_TO_PRINT 650
+#define IDS_SETTINGS_NOT_COPIED 166
 
 // Questions. Remembered answers are stored under these numbers, so they must not change.
 #define IDS_ASK_REMOVE_ROOT 26
