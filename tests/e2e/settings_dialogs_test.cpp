@@ -162,10 +162,11 @@ TEST_F(SettingsDialogs, TreeOptionsSayAtOnceThatCancelCannotTakeThemBack) {
   RegCloseKey(key);
   Start(folder_.Write("a.txt", ""));
 
-  Tolerate("Debugging version: Internal error");
+  // The registry reports the copy that fails.
+  constexpr char kAssertionTitle[] = "Debugging version: Internal error";
+  Tolerate(kAssertionTitle);
   Menu("&Options:T&ree");
-  Dialog("Internal error").Click("Ignore");
-  Tolerate({});
+  Dialog(kAssertionTitle).Click("Ignore");
   EXPECT_THAT(Dialog("Information").AllText().str(), HasSubstr("Cancel cannot take back"));
   Press(VK_RETURN);
   CDialogBox dialog = Dialog("Tree options");
