@@ -37,10 +37,14 @@ std::optional<CString> ChooseTextFile(CWindow* owner, std::string_view folder) {
   }
 }
 
-void ReportUnreadableFile(CWindow* owner, const CString& path) {
+CString UnreadableFileMessage(const CString& path) {
   CString text = CResString(IDS_UNABLE_TO_LOAD).Substitute(path);
   // Of all the reasons, this is the one that the user cannot tell from the file.
   const std::optional<FileInfo> file = GetFileInfo(path);
   if (file && file->size > kMaxTextLength && IsPlainTextFile(path)) text += "\n" + CResString(IDS_TEXT_TOO_LARGE);
-  CMessageBox(owner).Error(text);
+  return text;
+}
+
+void ReportUnreadableFile(CWindow* owner, const CString& path) {
+  CMessageBox(owner).Error(UnreadableFileMessage(path));
 }

@@ -2,6 +2,7 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/message_dialog.h"
+#include "shell/files/add_root.h"
 #include "shell/files/save_document.h"
 #include "shell/hosts/shell_hosts.h"
 #include "shell/line_count_check.h"
@@ -72,7 +73,8 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void Report(Problem problem, std::string_view subject) override {
     if (problem == Problem::TextTooLarge) CheckLineCount();
-    const CString text = Message(kProblemTexts[static_cast<int>(problem)], subject);
+    const CString text = problem == Problem::CannotLoad ? UnreadableFileMessage(CString(subject))
+                                                        : Message(kProblemTexts[static_cast<int>(problem)], subject);
     if (problem == Problem::CannotMove) return CMessageBox(Owner()).Information(text);
     CMessageBox(Owner()).Error(text);
   }

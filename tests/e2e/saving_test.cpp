@@ -294,6 +294,19 @@ TEST_F(Saving, AnOutsideChangeIsOfferedOnceAndNeverOverwrittenUnasked) {
   ExpectUnsaved("p.qv");
 }
 
+TEST_F(Saving, ABoundFileThatGrewBeyondWhatARootHoldsIsExplained) {
+  Start(WriteDocument("p.qv", kProject));
+  Save();
+  const CString text = CopyAll();
+  folder_.Write("a.cpp", "");
+  std::filesystem::resize_file(folder_.NativePath("a.cpp"), kMaxTextLength + 1);
+  folder_.ShiftTime("a.cpp", 10);
+  ComeBack();
+  Dialog("Confirmation").Click("Yes");
+  ExpectBox("Error", "This root cannot hold that much text.", "OK");
+  EXPECT_EQ(CopyAll(), text);
+}
+
 TEST_F(Saving, ALoadedObjectFileTakesEffectAtOnceAndSurvivesAFailedSave) {
   AddScript(
       "@object Mine\n@constructor: MainMenu.AddItem \"&Mine:&Sign\", \"Text.Write \\\"old\\\"\"\n"
