@@ -77,7 +77,8 @@ class CLanguage {
   // Takes a text or any number. A data member changes in memory, and reaches its file when that is unloaded.
   void SetValue(std::string_view object, std::string_view member, const CValue& value);
 
-  // Copies the settings of a system object aside before a dialog edits them. Nothing when the object is not loaded.
+  // Copies the settings of a system object aside before a dialog edits them. Nothing when the object is not loaded, or
+  // when its stored settings cannot all be copied.
   std::optional<int> BackupSettings(std::string_view object);
   // Drops the copy, and with `restore` first puts it back.
   bool RestoreSettings(std::string_view object, int snapshot, bool restore);

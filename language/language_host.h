@@ -25,7 +25,8 @@ class CLanguageHost {
   virtual KeyState OpenOptionsKey(SystemObjectId object) = 0;
   virtual std::optional<CString> ReadOption(SystemObjectId object, const CString& name) = 0;
   virtual bool WriteOption(SystemObjectId object, const CString& name, const CString& text) = 0;
-  // Copies the key's values aside, and returns the number of the copy.
+  static constexpr int kNoSnapshot = 0;
+  // Copies the key's values aside, and returns the number of the copy; kNoSnapshot when not all of them could be.
   virtual int SaveOptionsSnapshot(SystemObjectId object) = 0;
   // Puts the values back, and deletes the copy.
   virtual void RestoreOptionsSnapshot(SystemObjectId object, int snapshot) = 0;

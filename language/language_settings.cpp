@@ -140,8 +140,10 @@ std::optional<int> CLanguage::BackupSettings(std::string_view object) {
   CObject* first = FindObject(object);
   const std::optional<SystemObjectId> key = first ? GetOptionsKey(object) : std::nullopt;
   if (!key) return std::nullopt;
+  const int snapshot = host_.SaveOptionsSnapshot(*key);
+  if (snapshot == CLanguageHost::kNoSnapshot) return std::nullopt;
   for (CObject* link = first; link; link = link->derived()) link->SaveDataMembers();
-  return host_.SaveOptionsSnapshot(*key);
+  return snapshot;
 }
 
 bool CLanguage::RestoreSettings(std::string_view object, int snapshot, bool restore) {

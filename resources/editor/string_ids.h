@@ -58,6 +58,7 @@
 #define IDS_REPLACEMENTS_MADE 600
 #define IDS_HTML_NOT_SUPPORTED 602
 #define IDS_NO_ROOM_TO_PRINT 650
+#define IDS_SETTINGS_NOT_COPIED 166
 
 // Questions. Remembered answers are stored under these numbers, so they must not change.
 #define IDS_ASK_REMOVE_ROOT 26
@@ -91,9 +92,12 @@
 #define IDS_SCRIPT_INVALID_OPERATOR 104
 #define IDS_SCRIPT_UNDEFINED_OBJECT 105
 #define IDS_SCRIPT_TYPE_MISMATCH 108
+#define IDS_SCRIPT_DATA_EXPECTED 109
 #define IDS_SCRIPT_RECURSION 110
 #define IDS_SCRIPT_INTERNAL 111
 #define IDS_SCRIPT_NO_CONSTRUCTOR 112
+#define IDS_SCRIPT_CANNOT_WRITE_BACK 113
+#define IDS_SCRIPT_CONSTRUCTOR_TOO_SMALL 114
 
 // Buttons of the popped-up tree
 #define IDS_TREE_OK 47

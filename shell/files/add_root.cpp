@@ -1,6 +1,8 @@
 #include "shell/files/add_root.h"
 
 #include "document/files/document_io.h"
+#include "document/text/segmented_buffer.h"
+#include "krel/core/file_system.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
@@ -35,6 +37,14 @@ std::optional<CString> ChooseTextFile(CWindow* owner, std::string_view folder) {
   }
 }
 
+CString UnreadableFileMessage(const CString& path) {
+  CString text = CResString(IDS_UNABLE_TO_LOAD).Substitute(path);
+  // Of all the reasons, this is the one that the user cannot tell from the file.
+  const std::optional<FileInfo> file = GetFileInfo(path);
+  if (file && file->size > kMaxTextLength && IsPlainTextFile(path)) text += "\n" + CResString(IDS_TEXT_TOO_LARGE);
+  return text;
+}
+
 void ReportUnreadableFile(CWindow* owner, const CString& path) {
-  CMessageBox(owner).Error(CResString(IDS_UNABLE_TO_LOAD).Substitute(path));
+  CMessageBox(owner).Error(UnreadableFileMessage(path));
 }

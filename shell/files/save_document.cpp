@@ -91,6 +91,9 @@ bool SaveAsTextFile(CDocument& document, const CString& path) {
 }
 
 bool SaveAsContainer(CDocument& document, const CString& path, SaveMode mode) {
+  // A document takes the name of a container only with the container written, or it would name a file that is not
+  // there: in its tab, in the question at its closing, and at the next start.
+  if (mode == SaveMode::TextFilesOnly) return WriteDocument(document, mode);
   CSaveRollback rollback(document);
   document.SetFileName(path, CDocument::HeaderName::Set);
   // The container takes the place of a text file of its name.
@@ -102,7 +105,6 @@ bool SaveAsContainer(CDocument& document, const CString& path, SaveMode mode) {
   if (IsObjectFileName(path)) document.ClearLinks();
 
   if (!WriteDocument(document, mode == SaveMode::AsTextFile ? SaveMode::Both : mode)) return false;
-  if (mode == SaveMode::TextFilesOnly) document.handle().SetModified(true);
   KeepNewName(document, rollback);
   return true;
 }
@@ -166,7 +168,7 @@ bool SaveDocument(CDocument& document, SaveMode mode) {
   if (IsSavedAsText(document, mode)) return SaveText(document, mode);
   if (mode == SaveMode::AsTextFile) return document.root_count() == 1 && WriteDocument(document, mode);
   if (!document.header().object_document && !AgreesToWriteAllFiles()) return false;
-  if (HasContainer(document)) return WriteDocument(document, mode);
+  if (HasContainer(document) || mode == SaveMode::TextFilesOnly) return WriteDocument(document, mode);
   const auto path = ChooseContainerName(document);
   return path && SaveAsContainer(document, *path, mode);
 }

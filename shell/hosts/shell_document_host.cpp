@@ -2,6 +2,7 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/message_dialog.h"
+#include "shell/files/add_root.h"
 #include "shell/files/save_document.h"
 #include "shell/hosts/shell_hosts.h"
 #include "shell/line_count_check.h"
@@ -42,6 +43,8 @@ class CShellDocumentHost final : public CDocumentHost {
     using enum Answer;
     switch (question) {
       case Question::SaveBeforeClosing:
+        // The user answers about what the work area shows, not about the pages of documents that are closed already.
+        MainWindow().work_area().Thaw();
         return AskAbout(IDS_ASK_SAVE_BEFORE_CLOSING, subject, {Cancel, No, Yes});
       case Question::RemoveRoot:
         return AskAbout(IDS_ASK_REMOVE_ROOT, subject, {No, Yes});
@@ -70,7 +73,8 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void Report(Problem problem, std::string_view subject) override {
     if (problem == Problem::TextTooLarge) CheckLineCount();
-    const CString text = Message(kProblemTexts[static_cast<int>(problem)], subject);
+    const CString text = problem == Problem::CannotLoad ? UnreadableFileMessage(CString(subject))
+                                                        : Message(kProblemTexts[static_cast<int>(problem)], subject);
     if (problem == Problem::CannotMove) return CMessageBox(Owner()).Information(text);
     CMessageBox(Owner()).Error(text);
   }

@@ -44,6 +44,7 @@ class CShellLanguageHost final : public CLanguageHost {
     return static_cast<bool>(SetRegistryString(key(object), name, text));
   }
 
+  static_assert(CRegistryKey::kNoSnapshot == kNoSnapshot);
   int SaveOptionsSnapshot(SystemObjectId object) override { return OpenEditorKey({}).SaveSnapshot(key(object)); }
 
   void RestoreOptionsSnapshot(SystemObjectId object, int snapshot) override {

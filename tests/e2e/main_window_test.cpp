@@ -85,6 +85,20 @@ TEST_F(Shell, HiddenPanesLeaveTheirRoomToTheWorkAreaAndTheMenuBarCanBeFetchedBac
   EXPECT_GT(PlaceOf(Find("StatusLineWinClass")).height(), 10);
 }
 
+TEST_F(Shell, TheEditingPanesStayWhileTheMouseCrossesTheEmptyPartOfTheToolBar) {
+  Start(folder_.Write("a.txt", "some text"));
+  const HWND status_bar = Find("StatusLineWinClass");
+  MoveMouse(Cell(2, 0));
+  const Picture editing = Photograph(status_bar);
+  ASSERT_GT(editing.Count(GetSysColor(COLOR_BTNTEXT)), 0) << "no caret position";
+
+  const HWND tool_bar = Find("QuillvaneToolBar");
+  RECT bar = {};
+  GetClientRect(tool_bar, &bar);
+  for (const int x : {bar.right - 40, bar.right - 20}) MoveMouse(ScreenPoint(tool_bar, x, bar.bottom / 2));
+  EXPECT_TRUE(Photograph(status_bar) == editing);
+}
+
 TEST_F(Shell, RecentFilesAreListedNewestFirstAndOpenAgain) {
   for (int i = 0; i < 6; ++i) StoreValue(kHistoryKey, std::to_string(i), CString::Format("old%d.txt", i));
   folder_.Write("a.txt", "a");

@@ -1,8 +1,11 @@
 // Opening and saving, judged by what is on the disk afterwards.
+#include <filesystem>
 #include <future>
 
+#include "document/text/segmented_buffer.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
+#include "shell/editor_registry.h"
 #include "tests/e2e/editor.h"
 
 namespace {
@@ -132,6 +135,23 @@ TEST_F(Saving, EachModeWritesItsOwnFilesAndLeavesTheRestToBeSaved) {
   Quit();
 }
 
+TEST_F(Saving, TextFilesOnlyMakeNoDocumentOfAFoldedTextFile) {
+  const CString path = folder_.Write("pair2.cpp", "one\r\n//{{{  Inner\r\ntwo\r\n//}}}\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(path);
+  Type("1");
+  Menu("&File:Save on&ly:&Text files");
+  AgreeToNote();
+  EXPECT_THAT(folder_.Read("pair2.cpp").str(), testing::StartsWith("1one\r\n//{{{  Inner"));
+  EXPECT_THAT(Title().str(), testing::Not(HasSubstr(".qv")));
+
+  // The text file holds the pages too, so the end asks nothing.
+  Quit();
+  EXPECT_THAT(folder_.Names(), ElementsAre("pair2.cpp"));
+  EXPECT_EQ(StoredValue(kFilesKey, "1"), path + ", MAXIMIZED");
+}
+
 TEST_F(Saving, PagesKeptAsPlainTextNeedAFile) {
   Start();
   NewDocument("one");
@@ -161,6 +181,22 @@ TEST_F(Saving, AFailedSaveStopsTheEditorFromClosing) {
   box.Click("Retry");
   EXPECT_EQ(folder_.Read("a.txt"), "new old");
   Quit();
+}
+
+TEST_F(Saving, TheQuestionAtTheEndShowsTheDocumentThatItIsAbout) {
+  folder_.Write("b.txt", "closed without a question");
+  Start(folder_.Write("a.txt", "asked about"));
+  Type("x");
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("b.txt"));
+  Press({VK_MENU, VK_F4});
+  CDialogBox question = Dialog("Confirmation");
+  EXPECT_TRUE(Find("WTXCLIENT")) << "the work area is hidden";
+  ASSERT_TRUE(TextWindow());
+  EXPECT_EQ(Caption(), "a.txt");
+  question.Click("No");
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("a.txt"), "asked about");
 }
 
 TEST_F(Saving, WindowsDoesNotShutDownOverUnsavedText) {
@@ -281,6 +317,19 @@ TEST_F(Saving, AChangeRightAfterASaveIsOfferedAndNeverOverwrittenUnasked) {
   EXPECT_EQ(folder_.Read("a.cpp"), "theirs");
 }
 
+TEST_F(Saving, ABoundFileThatGrewBeyondWhatARootHoldsIsExplained) {
+  Start(WriteDocument("p.qv", kProject));
+  Save();
+  const CString text = CopyAll();
+  folder_.Write("a.cpp", "");
+  std::filesystem::resize_file(folder_.NativePath("a.cpp"), kMaxTextLength + 1);
+  folder_.ShiftTime("a.cpp", 10);
+  ComeBack();
+  Dialog("Confirmation").Click("Yes");
+  ExpectBox("Error", "This root cannot hold that much text.", "OK");
+  EXPECT_EQ(CopyAll(), text);
+}
+
 TEST_F(Saving, ALoadedObjectFileTakesEffectAtOnceAndSurvivesAFailedSave) {
   AddScript(
       "@object Mine\n@constructor: MainMenu.AddItem \"&Mine:&Sign\", \"Text.Write \\\"old\\\"\"\n"
@@ -322,6 +371,13 @@ TEST_F(Saving, AFileThatCannotBeOpenedIsExplainedAndAddsNoDocument) {
     ExpectBox("Error", "Unable to load", "OK");
     EXPECT_FALSE(TextWindow());
   }
+  // Sparse, so it costs no disk.
+  folder_.Write("big.txt", "");
+  std::filesystem::resize_file(folder_.NativePath("big.txt"), kMaxTextLength + 1);
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("big.txt"));
+  ExpectBox("Error", "This root cannot hold that much text.", "OK");
+  EXPECT_FALSE(TextWindow());
   Quit();
 }
 

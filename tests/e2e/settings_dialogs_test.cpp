@@ -151,4 +151,31 @@ TEST_F(SettingsDialogs, TreeOptionsAreAppliedTakenBackAndKept) {
   EXPECT_THAT(Setting("Tree", "DetailFont").str(), HasSubstr(" 14 "));
 }
 
+TEST_F(SettingsDialogs, TreeOptionsSayAtOnceThatCancelCannotTakeThemBack) {
+  // A name without a narrow form cannot be read back, so the settings cannot be copied aside.
+  SetSetting("Tree", "ShowIcons", "1");
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Varnhol\\Quillvane\\Configuration\\Options\\Tree", 0,
+                          KEY_ALL_ACCESS, &key),
+            ERROR_SUCCESS);
+  RegSetValueExW(key, L"\x4E00", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"1"), 4);
+  RegCloseKey(key);
+  Start(folder_.Write("a.txt", ""));
+
+  // The registry reports the copy that fails.
+  constexpr char kAssertionTitle[] = "Debugging version: Internal error";
+  Tolerate(kAssertionTitle);
+  Menu("&Options:T&ree");
+  Dialog(kAssertionTitle).Click("Ignore");
+  EXPECT_THAT(Dialog("Information").AllText().str(), HasSubstr("Cancel cannot take back"));
+  Press(VK_RETURN);
+  CDialogBox dialog = Dialog("Tree options");
+  EXPECT_FALSE(dialog.IsEnabled(IDCANCEL));
+  dialog.Check(IDC_TREE_ICONS, false);
+  Press(VK_ESCAPE);
+  Await([&] { return !dialog.IsOpen(); });
+  ExpectNoFault();
+  EXPECT_EQ(ParseInteger(Setting("Tree", "ShowIcons")), 1);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "language/language.h"
 
+class CDialog;
+
 class CSettingsSnapshot {
  public:
   explicit CSettingsSnapshot(std::string_view object) : object_(object), number_(Language().BackupSettings(object)) {}
@@ -15,6 +17,10 @@ class CSettingsSnapshot {
   CSettingsSnapshot& operator=(const CSettingsSnapshot&) = delete;
   ~CSettingsSnapshot() { End(false); }
 
+  // When no copy could be made, tells the user before anything changes, and greys the dialog's Cancel: it would take
+  // nothing back.
+  void ExplainIfMissing(CDialog& dialog) const;
+  // Without a copy, nothing changes.
   void Restore() { End(true); }
 
  private:

@@ -36,6 +36,7 @@ bool CTextOptionsDialog::OnInitDialog() {
   SetItemInt(IDC_TEXT_TAB_SIZE, Language().Integer("Text", "TabSize"));
   CheckButton(Language().ValueIs("Text", "Caret", "Vertical") ? IDC_TEXT_VERTICAL_CARET : IDC_TEXT_HORIZONTAL_CARET);
   ShowFontAndColors();
+  snapshot_.ExplainIfMissing(*this);
   return true;
 }
 

@@ -25,6 +25,7 @@ CTreeOptionsDialog::CTreeOptionsDialog(CWindow* owner) : CAppDialog(owner, IDD_T
 bool CTreeOptionsDialog::OnInitDialog() {
   ShowFonts();
   ShowCheckBoxes(*this, "Tree", kCheckBoxes);
+  snapshot_.ExplainIfMissing(*this);
   return true;
 }
 
