@@ -222,9 +222,12 @@ TEST_F(Installer, UpdatingTheRegistryLeavesARunningEditorWithItsEdits) {
   ASSERT_TRUE(BringToFront(editor_.Find(kEditorClass)));
   editor_.Type("and ");
   editor_.Press({VK_CONTROL, 'S'});
-  editor_.ExpectNoFault();
   EXPECT_EQ(disk_.Read("My work\\a.txt"), "new and old");
   EXPECT_EQ(Value(RegistryRoot::CurrentUser, ProductKey("Configuration\\Options\\Text"), "TabSize"), "8.000000");
+  editor_.Press({VK_MENU, 'O'});
+  editor_.Press('T');
+  editor_.Dialog("Text options").Click("Cancel");
+  editor_.ExpectNoFault();
 }
 
 TEST_F(Installer, UninstallRemovesWhatWasInstalledAndNothingElse) {
