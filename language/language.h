@@ -55,8 +55,8 @@ class CLanguage {
   void set_error(ScriptError error) { error_ = std::move(error); }
 
   // Settings. A data member of the object's chain serves first, then the object's options key, which receives the
-  // default when it lacks the value. A setting that is missing without a default, or of the other type, is fatal; so is
-  // one of an object that is not loaded.
+  // default when it lacks the value; the key serves also while the object is not loaded. A setting that is missing
+  // without a default has its first-start value, or else 0 or "". One of the other type is converted.
   CString Value(std::string_view object, std::string_view member, std::string_view default_text);
   float Value(std::string_view object, std::string_view member, float default_number);
   CString Text(std::string_view object, std::string_view member);
@@ -74,7 +74,8 @@ class CLanguage {
   // Never fatal: no value when the setting is missing. `type` says how a text from the options key is taken; a data
   // member comes with the type that it has.
   CValue LookupValue(std::string_view object, std::string_view member, ValueType type, const CValue& fallback = {});
-  // Takes a text or any number. A data member changes in memory, and reaches its file when that is unloaded.
+  // Takes a text or any number. A data member changes in memory, and reaches its file when that is unloaded; it takes
+  // the type of the value. Without a data member, the object's options key receives it, and nothing else does.
   void SetValue(std::string_view object, std::string_view member, const CValue& value);
 
   // Copies the settings of a system object aside before a dialog edits them. Nothing when the object is not loaded, or
@@ -145,8 +146,15 @@ class CLanguage {
   };
 
   void CreateOptionsKeys();
+  // Opens the key again, and fills it if it had to be made. False when it cannot be had.
+  bool OpenOptionsKey(SystemObjectId object);
   std::optional<SystemObjectId> GetOptionsKey(std::string_view object) const;
+  std::optional<CString> ReadOption(SystemObjectId key, const CString& member);
+  void WriteOption(SystemObjectId key, const CString& member, const CString& text);
+  // The object, when it is loaded and has a constructor to declare data members.
+  CObject* FindSettingsObject(std::string_view object) const;
   CValue RequireValue(std::string_view object, std::string_view member, ValueType type, const CValue& fallback);
+  CValue FirstStartValue(std::string_view object, std::string_view member);
 
   std::unique_ptr<COModule> OpenModule(std::string_view path);
   bool LoadObjects(COModule& module);

@@ -20,8 +20,9 @@ class CLanguageHost {
  public:
   virtual ~CLanguageHost() = default;
 
-  // Opens the key Configuration\Options\<name of the object>, creating it when it is missing, and keeps it open. Called
-  // once for each object that HasOptionsKey; the operations below are only asked about those. Every value is a text.
+  // Opens the key Configuration\Options\<name of the object>, creating it when it is missing, and keeps it open in
+  // place of any that it held. Called for each object that HasOptionsKey at the start, and again when the key fails;
+  // the operations below are only asked about those. Every value is a text.
   virtual KeyState OpenOptionsKey(SystemObjectId object) = 0;
   virtual std::optional<CString> ReadOption(SystemObjectId object, const CString& name) = 0;
   virtual bool WriteOption(SystemObjectId object, const CString& name, const CString& text) = 0;
@@ -48,7 +49,4 @@ class CLanguageHost {
 
   // An unloading that had to wait for a script has now taken place: settings, menus and languages may have changed.
   virtual void OnDeferredUnload() = 0;
-
-  // Tells the user, and ends the program.
-  [[noreturn]] virtual void RaiseError(std::string_view text) = 0;
 };

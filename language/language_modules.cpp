@@ -211,8 +211,11 @@ void CLanguage::Destroy(COModule& module) {
   EraseOwned(modules_, &module);
 }
 
+// A file that was saved in a form that no longer loads would otherwise leave without a word.
 void CLanguage::LoadAgain(std::span<const CString> unloaded) {
-  std::for_each(unloaded.rbegin(), unloaded.rend(), [this](const CString& path) { LoadModule(path); });
+  std::for_each(unloaded.rbegin(), unloaded.rend(), [this](const CString& path) {
+    if (!LoadModule(path)) ReportLoadError(path);
+  });
 }
 
 void CLanguage::RunPendingRemovals() {

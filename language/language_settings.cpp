@@ -70,14 +70,18 @@ bool HasOnlyDataMembers(std::string_view object) { return object.find(' ') != st
 
 void CLanguage::CreateOptionsKeys() {
   for (int i = 0; i < kOptionsKeyCount; ++i) {
-    const auto object = static_cast<SystemObjectId>(i);
-    const KeyState state = host_.OpenOptionsKey(object);
-    Assert(state != KeyState::Failed, kModule, "Problem with registry");
-    if (state != KeyState::Created) continue;
+    Assert(OpenOptionsKey(static_cast<SystemObjectId>(i)), kModule, "Problem with registry");
+  }
+}
+
+bool CLanguage::OpenOptionsKey(SystemObjectId object) {
+  const KeyState state = host_.OpenOptionsKey(object);
+  if (state == KeyState::Created) {
     for (const auto& [name, value] : FirstStartSettings(object, host_)) {
       Assert(host_.WriteOption(object, name, StoredForm(value)), kModule);
     }
   }
+  return state != KeyState::Failed;
 }
 
 std::optional<SystemObjectId> CLanguage::GetOptionsKey(std::string_view object) const {
@@ -85,28 +89,55 @@ std::optional<SystemObjectId> CLanguage::GetOptionsKey(std::string_view object) 
   return Assert(id && HasOptionsKey(*id), kModule, "Invalid object") ? id : std::nullopt;
 }
 
+// Another program, such as the installer, may have deleted the key that we hold open. Opening it again also gives a
+// key made anew its first-start values.
+std::optional<CString> CLanguage::ReadOption(SystemObjectId key, const CString& member) {
+  if (std::optional<CString> stored = host_.ReadOption(key, member)) return stored;
+  return OpenOptionsKey(key) ? host_.ReadOption(key, member) : std::nullopt;
+}
+
+void CLanguage::WriteOption(SystemObjectId key, const CString& member, const CString& text) {
+  if (!host_.WriteOption(key, member, text) && OpenOptionsKey(key)) host_.WriteOption(key, member, text);
+}
+
+CObject* CLanguage::FindSettingsObject(std::string_view object) const {
+  CObject* found = FindObject(object);
+  return found && found->FindConstructor() ? found : nullptr;
+}
+
 CValue CLanguage::LookupValue(std::string_view object, std::string_view member, ValueType type,
                               const CValue& fallback) {
-  const CObject* found = FindObject(object);
-  if (!found || !found->FindConstructor()) return {};
-  if (const VariablePtr variable = found->FindDataMember(member)) return variable->value;
+  const CObject* found = FindSettingsObject(object);
+  if (const VariablePtr variable = found ? found->FindDataMember(member) : nullptr) return variable->value;
   if (HasOnlyDataMembers(object)) return {};
+  // Without its object, the key still holds the user's settings.
   const std::optional<SystemObjectId> key = GetOptionsKey(object);
   if (!key) return fallback;
-  if (std::optional<CString> stored = host_.ReadOption(*key, member)) {
+  if (std::optional<CString> stored = ReadOption(*key, member)) {
     return type == ValueType::Number ? CValue(ParseNumber(*stored)) : CValue(std::move(*stored));
   }
-  if (fallback.has_value()) SetValue(object, member, fallback);
+  if (fallback.has_value()) WriteOption(*key, member, StoredForm(fallback));
   return fallback;
 }
 
+// An object file is the user's to edit: a setting that it no longer gives takes its first-start value, or else none,
+// and a data member of the other type is read as a text in the key would be.
 CValue CLanguage::RequireValue(std::string_view object, std::string_view member, ValueType type,
                                const CValue& fallback) {
   CValue value = LookupValue(object, member, type, fallback);
-  if (value.type() != type) {
-    host_.RaiseError(CString("CLanguage::Value, data member not found:\n") + object + "::" + member);
+  if (!value.has_value()) value = FirstStartValue(object, member);
+  if (value.type() == type) return value;
+  if (type == ValueType::Number) return CValue(value.is_text() ? ParseNumber(value.text()) : 0.0F);
+  return CValue(value.is_number() ? FormatNumber(value.number()) : CString());
+}
+
+CValue CLanguage::FirstStartValue(std::string_view object, std::string_view member) {
+  const std::optional<SystemObjectId> id = FindSystemObjectId(object);
+  if (!id) return {};
+  for (auto& [name, value] : FirstStartSettings(*id, host_)) {
+    if (name == member) return std::move(value);
   }
-  return value;
+  return {};
 }
 
 CString CLanguage::Value(std::string_view object, std::string_view member, std::string_view default_text) {
@@ -123,17 +154,20 @@ CString CLanguage::Text(std::string_view object, std::string_view member) {
 }
 
 void CLanguage::SetValue(std::string_view object, std::string_view member, const CValue& value) {
-  CObject* found = FindObject(object);
-  if (!found) host_.RaiseError("CLanguage::SetValue, object does not exist");
-  if (!found->FindConstructor()) host_.RaiseError("CLanguage::SetValue, no constructor");
-  if (const VariablePtr variable = found->FindDataMember(member)) {
-    if (variable->value.type() != value.type()) host_.RaiseError("CLanguage::SetValue, data member type mismatch");
-    variable->value = value;
-  } else if (HasOnlyDataMembers(object)) {
-    found->data_members().FindOrAdd(member)->value = value;
-  } else if (const auto key = GetOptionsKey(object); !key || !host_.WriteOption(*key, member, StoredForm(value))) {
-    host_.RaiseError("CLanguage::SetValue, data member does not exist");
+  if (CObject* found = FindSettingsObject(object)) {
+    // A member that the user has declared with a value of the other type takes this one as it comes.
+    if (const VariablePtr variable = found->FindDataMember(member)) {
+      variable->value = value;
+      return;
+    }
+    if (HasOnlyDataMembers(object)) {
+      found->data_members().FindOrAdd(member)->value = value;
+      return;
+    }
   }
+  // A language that is gone keeps nothing.
+  if (HasOnlyDataMembers(object)) return;
+  if (const std::optional<SystemObjectId> key = GetOptionsKey(object)) WriteOption(*key, member, StoredForm(value));
 }
 
 std::optional<int> CLanguage::BackupSettings(std::string_view object) {

@@ -76,8 +76,6 @@ class CShellLanguageHost final : public CLanguageHost {
 
   void OnDeferredUnload() override { MainWindow().ApplyOptions(); }
 
-  [[noreturn]] void RaiseError(std::string_view text) override { ::RaiseError(text); }
-
   CRegistryKey& key(SystemObjectId object) { return keys_[static_cast<int>(object)]; }
 
   std::array<CRegistryKey, kOptionsKeyCount> keys_;

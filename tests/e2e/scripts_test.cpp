@@ -1,5 +1,6 @@
 // The system objects and the menus, as the scripts of a user meet them.
 #include "krel/core/file_system.h"
+#include "resources/editor/dialogs/page_properties_ids.h"
 #include "tests/e2e/editor.h"
 
 namespace {
@@ -187,6 +188,28 @@ TEST_F(Scripts, SavingALoadedObjectFileChangesTheMenuAtOnce) {
   EXPECT_FALSE(Choose('M', "o"));
   EXPECT_TRUE(Choose('M', "n"));
   EXPECT_THAT(Dialog("Message").AllText(), HasSubstr("Hello"));
+}
+
+// What the file no longer gives takes its first-start value, and the other documents keep their edits.
+TEST_F(Scripts, SavingAnObjectFileWithoutAnObjectThatTheEditorNeedsLeavesItRunning) {
+  Start(folder_.Write("a.txt", "old"));
+  Type("new ");
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(app_.Path("base.qvo"));
+  ASSERT_EQ(Caption(), "Application");
+  Menu("&Page:P&roperties");
+  Dialog("Page properties").SetText(IDC_PAGE_NAME, "Renamed").Click(IDOK);
+  Save();
+  CDocumentFile saved;
+  ASSERT_EQ(saved.Open(app_.Path("base.qvo")), ContainerResult::Ok);
+  EXPECT_EQ(saved.root(0).page(0).title, "Renamed");
+
+  Press({VK_CONTROL, 'W'});
+  Type("and ");
+  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+  Dialog("Confirmation").Click("Yes");
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("a.txt"), "new and old");
 }
 
 TEST_F(Scripts, TheEditorDoesNotEndUnderAScriptThatShowsAMenu) {

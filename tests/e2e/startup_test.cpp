@@ -146,17 +146,21 @@ TEST_F(Startup, WithoutAListOfObjectFilesItOnlyOffersToReinstall) {
   EXPECT_EQ(WaitForExit(), 0u);
 }
 
-TEST_F(Startup, AMissingObjectFileIsReportedAndAMissingSystemObjectIsFatal) {
+TEST_F(Startup, AMissingObjectFileIsReportedAndTheEditorGoesOnWithout) {
   AddObjectFile("gone.qvo");
   Launch(ProgramPath());
   Dialog("Error").Click("OK");
   Await([this] { return MainWindow() != nullptr; });
   Quit();
 
+  // Without the system objects there are no menus and no shortcuts, but typing and saving still work.
   StoreValue(kObjectsKey, "1", "");
-  Launch(ProgramPath());
-  Dialog("Quillvane internal error").Click("OK");
-  EXPECT_EQ(WaitForExit(), 1u);
+  Start(folder_.Write("a.txt", "old"));
+  Type("new ");
+  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+  Dialog("Confirmation").Click("Yes");
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("a.txt"), "new old");
 }
 
 TEST_F(Startup, AnObjectFileOfADocumentGoesWithItUnlessItIsOneOfTheStart) {

@@ -1,8 +1,5 @@
 #include "tests/language/language_fixture.h"
 
-#include <cstdlib>
-#include <iostream>
-
 #include "language/string_literal.h"
 #include "tools/make_document/document_source.h"
 
@@ -50,16 +47,19 @@ void PrintTo(const CValue& value, std::ostream* stream) {
 void PrintTo(ErrorCode code, std::ostream* stream) { *stream << "error " << static_cast<int>(code); }
 
 KeyState CMemoryHost::OpenOptionsKey(SystemObjectId object) {
+  deleted.erase(object);
   return keys.try_emplace(object).second ? KeyState::Created : KeyState::Existed;
 }
 
 std::optional<CString> CMemoryHost::ReadOption(SystemObjectId object, const CString& name) {
+  if (deleted.contains(object)) return std::nullopt;
   const Options& options = keys.at(object);
   const auto found = options.find(name.str());
   return found == options.end() ? std::nullopt : std::optional<CString>(found->second);
 }
 
 bool CMemoryHost::WriteOption(SystemObjectId object, const CString& name, const CString& text) {
+  if (deleted.contains(object)) return false;
   keys.at(object)[name.str()] = text.str();
   return true;
 }
@@ -77,11 +77,6 @@ void CMemoryHost::RestoreOptionsSnapshot(SystemObjectId object, int snapshot) {
 
 std::unique_ptr<CSysObject> CMemoryHost::CreateSystemObject(SystemObjectId) {
   return std::make_unique<CSysProbe>(*this);
-}
-
-void CMemoryHost::RaiseError(std::string_view text) {
-  std::cerr << text << std::endl;
-  std::_Exit(1);
 }
 
 CLanguageTest::~CLanguageTest() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 #include "language/language.h"
@@ -33,9 +34,10 @@ class CMemoryHost : public CLanguageHost {
   void ShowScriptError(const ScriptError& error) override { errors.push_back(error); }
   void ShowLoadError(const ScriptError& error, std::string_view) override { errors.push_back(error); }
   void OnDeferredUnload() override { ++deferred_unloads; }
-  [[noreturn]] void RaiseError(std::string_view text) override;
 
   std::map<SystemObjectId, Options> keys;
+  // Keys that another program has deleted while they were open: they fail until they are opened again.
+  std::set<SystemObjectId> deleted;
   std::map<int, Options> snapshots;
   std::vector<ScriptError> errors;
   int deferred_unloads = 0;

@@ -181,4 +181,13 @@ TEST_F(Modules, ARewrittenFileIsLoadedAgainEvenFromItsOwnScript) {
   EXPECT_EQ(ObjectNames(), "Text Text# ");
 }
 
+TEST_F(Modules, AFileThatNoLongerLoadsOnceRewrittenIsReported) {
+  Load("base.qvo", kBase);
+  Load("other.qvo", "@object Other");
+  EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"),
+                                     [&] { return !Make("base.qvo", "@object Text\n@object Text").empty(); }));
+  EXPECT_EQ(TakeError().code, ErrorCode::CannotLoadObject);
+  EXPECT_EQ(ObjectNames(), "Other ");
+}
+
 }  // namespace

@@ -21,8 +21,6 @@ class Settings : public CLanguageTest {
   CMemoryHost::Options& TextKey() { return host_.keys[SystemObjectId::Text]; }
 };
 
-using SettingsDeathTest = Settings;
-
 TEST_F(Settings, OnlyANewKeyGetsTheFirstStartValues) {
   EXPECT_EQ(host_.keys.size(), 9U);
   EXPECT_EQ(host_.keys[SystemObjectId::Application]["Left"], "0.006250");
@@ -85,10 +83,42 @@ TEST_F(Settings, AnObjectWithoutAKeyIsAProgrammingError) {
   EXPECT_EQ(catcher.reports()[0].circumstance, "Invalid object");
 }
 
-TEST_F(SettingsDeathTest, AMissingSettingIsFatal) {
-  EXPECT_DEATH(language_->Number("Text", "Missing"), "Text::Missing");
-  EXPECT_DEATH(language_->Value("Tree", "State", "Visible"), "data member not found");
-  EXPECT_DEATH(language_->SetValue("Text", "Member", "text"), "type mismatch");
+// The object files are the user's to edit, and another program may delete the keys.
+TEST_F(Settings, ASettingThatNothingGivesTakesItsFirstStartValue) {
+  host_.keys[SystemObjectId::Tree]["State"] = "Hided";
+  host_.keys[SystemObjectId::Print].erase("TopMargin");
+  EXPECT_EQ(language_->Number("Text", "Missing"), 0);
+  EXPECT_EQ(language_->Text("Text", "Missing"), "");
+  EXPECT_FALSE(TextKey().contains("Missing"));
+  EXPECT_TRUE(language_->ValueIs("Tree", "State", "Hided"));
+  EXPECT_EQ(language_->Number("Print", "TopMargin"), 14);
+  EXPECT_EQ(language_->Text("Type Demo", "Missing"), "");
+
+  Unload("base.qvo");
+  EXPECT_EQ(language_->Integer("Text", "TabSize"), 8);
+  language_->SetValue("Text", "TabSize", 3);
+  EXPECT_EQ(TextKey()["TabSize"], "3.000000");
+  language_->SetValue("Type Demo", "WordColor1", 1);
+  EXPECT_EQ(language_->Integer("Text", "Member"), 0);
+}
+
+TEST_F(Settings, ADataMemberOfTheOtherTypeIsConverted) {
+  EXPECT_EQ(language_->Text("Text", "Member"), "1.000000");
+  language_->SetValue("Text", "Member", "2 lines");
+  EXPECT_EQ(language_->Text("Text", "Member"), "2 lines");
+  EXPECT_EQ(language_->Number("Text", "Member"), 2);
+  EXPECT_FALSE(TextKey().contains("Member"));
+}
+
+TEST_F(Settings, AKeyThatAnotherProgramDeletedIsMadeAgain) {
+  for (const SystemObjectId object : {SystemObjectId::Application, SystemObjectId::Text}) {
+    host_.keys.erase(object);
+    host_.deleted.insert(object);
+  }
+  EXPECT_EQ(language_->Number("Application", "Left"), 0.00625F);
+  language_->SetValue("Text", "TabSize", 4);
+  EXPECT_EQ(TextKey()["TabSize"], "4.000000");
+  EXPECT_EQ(TextKey()["Font"], "Courier 10 400");
 }
 
 }  // namespace

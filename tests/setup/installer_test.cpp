@@ -201,6 +201,35 @@ TEST_F(Installer, AnEditorWithoutItsConfigurationOffersTheQuickReinstall) {
   editor_.Await([this] { return editor_.Find(kEditorClass) != nullptr; });
 }
 
+// The installer deletes the keys that the editor holds open, and writes others in their place.
+TEST_F(Installer, UpdatingTheRegistryLeavesARunningEditorWithItsEdits) {
+  Install();
+  SetRegistryString(CreateRegistryKey(RegistryRoot::CurrentUser, ProductKey("Configuration\\Options")), "NoWelcome",
+                    "1");
+  const CString text = disk_.Write("My work\\a.txt", "old");
+  editor_.Launch('"' + Installed("Quillvane.exe") + "\" " + text);
+  editor_.Await([this] { return editor_.Find("TextWindowsClass") != nullptr; });
+  editor_.Type("new ");
+
+  setup_.Launch('"' + Installed("setup.exe") + "\" UpdateRegistry");
+  setup_.Dialog("Confirmation").Click("Yes");
+  setup_.Dialog("User's identification").Click("Next >");
+  setup_.Dialog("Install").Click("Next >");
+  setup_.Dialog("Selective support").Click("Next >");
+  End();
+  CloseGroupWindow();
+
+  ASSERT_TRUE(BringToFront(editor_.Find(kEditorClass)));
+  editor_.Type("and ");
+  editor_.Press({VK_CONTROL, 'S'});
+  EXPECT_EQ(disk_.Read("My work\\a.txt"), "new and old");
+  EXPECT_EQ(Value(RegistryRoot::CurrentUser, ProductKey("Configuration\\Options\\Text"), "TabSize"), "8.000000");
+  editor_.Press({VK_MENU, 'O'});
+  editor_.Press('T');
+  editor_.Dialog("Text options").Click("Cancel");
+  editor_.ExpectNoFault();
+}
+
 TEST_F(Installer, UninstallRemovesWhatWasInstalledAndNothingElse) {
   Install();
   disk_.Write("My Tools\\Quill vane\\mine.qv", "my work");
