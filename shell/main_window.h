@@ -107,8 +107,8 @@ class CMainWindow final : public CWtxFrame {
   void LoadColors();
   void UpdateStatusIndicators(int indicators);
   void ShowModified(bool modified);
-  // Writes the status bar's message pane and paints it at once, so that it shows during a long operation. Any text but
-  // the empty one brings the message pane forward.
+  // Writes the status bar's message pane and paints it at once, so that it shows during a long operation. The empty
+  // text takes the message away, as EndStatus does.
   void ShowStatus(std::string_view text);
   // Takes the message away again.
   void EndStatus();

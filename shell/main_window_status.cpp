@@ -71,9 +71,9 @@ void CMainWindow::ShowEditingModes(int indicators, SwitchGroup switch_group) {
 }
 
 void CMainWindow::ShowStatus(std::string_view text) {
-  // Clearing a message pane that is empty already, as the tool bar and the menus do for an item without help, leaves
-  // the editing panes on the screen.
-  if (!text.empty()) status_bar().SetMode(StatusMode::Message);
+  // No text, as for the empty part of the tool bar or a menu item without help, gives the editing panes back at once.
+  if (text.empty()) return EndStatus();
+  status_bar().SetMode(StatusMode::Message);
   status_bar().pane(Pane::Message).SetText(text);
   status_bar().Update();
 }

@@ -138,7 +138,8 @@ class CRootText {
   // Where a line (from 1) of what is written for the page begins; none past the last.
   std::optional<TextPlace> FindLine(int page, int line) const;
 
-  // Deletes the blanks and tabs that end the offset's line, and returns where the offset is then.
+  // Deletes the blanks and tabs that end the offset's line, and returns where the offset is then. The last line of a
+  // sub-page that shares its parent's file does not end a line there, and keeps its blanks.
   int TrimTrailingBlanks(int page, int offset);
   // Both work on the lines that are not empty, from the one holding the range's start to the one holding its end: they
   // expand the tabs, then add or remove one leading blank. Unindenting needs two lines or more, each of them beginning

@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kTagBrackets = 2;
 
+// A page that is written into the file of a page around it is followed there on the same line by its end fold line, or
+// without fold lines by the rest of its parent's line. So the blanks that end its text indent that fold line, or stand
+// inside a line: they are no trailing blanks of the file.
+bool EndsInsideAFileLine(const CRootRecord& root, int page) { return page != 0 && root.page(page).linked_file.empty(); }
+
 }  // namespace
 
 // Calls `visit` with the offset and the width of every tab in the range's own text, the range beginning in `column`.
@@ -49,6 +54,7 @@ int CRootText::ExpandTabs(int page, TextRange range, int tab_size) {
 
 int CRootText::TrimTrailingBlanks(int page, int offset) {
   const int end = LineEnd(page, offset);
+  if (end == root_.page(page).end() && EndsInsideAFileLine(root_, page)) return offset;
   const int limit = OwnTextAround(page, end).start;
   int start = end;
   while (start > limit && IsBlank(GetByte(start - 1))) --start;

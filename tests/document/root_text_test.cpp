@@ -203,6 +203,20 @@ TEST(RootText, TrimsNeitherMarkersNorSubPages) {
   }
 }
 
+TEST(RootText, TheLastLineOfASubPageInItsParentsFileEndsNoLineAndKeepsItsBlanks) {
+  const struct {
+    int offset;
+    const char* linked_file;
+    const char* after;
+  } cases[] = {{7, "", "a\n{x  \n  }b"}, {3, "", "a\n{x\n  }b"}, {7, "own.txt", "a\n{x  \n}b"}};
+  for (const auto& [offset, linked_file, after] : cases) {
+    CBracedText outline("a\n{x  \n  }b");
+    outline.root.page(1).linked_file = linked_file;
+    outline.text.TrimTrailingBlanks(1, offset);
+    EXPECT_EQ(outline.ToString(), after) << offset << linked_file;
+  }
+}
+
 TEST(RootText, TabsRunToTheNextStop) {
   CBracedText outline("abc\td\n{\t}\t\t");
   outline.root.page(1).title = "Sub";

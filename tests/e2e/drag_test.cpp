@@ -104,6 +104,20 @@ TEST_F(Drags, MoveAPageAndWithCtrlCopyItWithinARootAndToAnother) {
   EXPECT_EQ(Saved(1), "{Alpha:a{Inner:{Alpha:a{Inner:}\r\n}}\r\n}{Inner:}{Gamma:g\r\n}\r\n");
 }
 
+TEST_F(Drags, TakeThePressedPageHoweverFarTheMouseHasMovedWhenTheyBegin) {
+  Open(kDocument);
+  MoveMouse(TitleAt(1, 1));
+  ButtonDown();
+  Settle();
+  // The first move that the tree hears of is already over Beta.
+  const POINT beta = TitleAt(3, 1);
+  MoveMouse(beta);
+  MoveMouse({beta.x + 3, beta.y});
+  ButtonUp();
+  Settle();
+  EXPECT_EQ(Saved(), "\r\n{Beta:{Alpha:a{Inner:}\r\n}b\r\n}\r\n");
+}
+
 TEST_F(Drags, APageGoesIntoItsTargetWhateverWindowsTheyHave) {
   Open(kDocument);
   for (const int row : {1, 3}) {

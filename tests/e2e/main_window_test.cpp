@@ -99,6 +99,21 @@ TEST_F(Shell, TheEditingPanesStayWhileTheMouseCrossesTheEmptyPartOfTheToolBar) {
   EXPECT_TRUE(Photograph(status_bar) == editing);
 }
 
+TEST_F(Shell, TheEditingPanesComeBackAsSoonAsTheMouseLeavesAToolButtonForTheEmptyToolBar) {
+  Start(folder_.Write("a.txt", "some text"));
+  const HWND status_bar = Find("StatusLineWinClass");
+  MoveMouse(Cell(2, 0));
+  const Picture editing = Photograph(status_bar);
+
+  const HWND tool_bar = Find("QuillvaneToolBar");
+  RECT bar = {};
+  GetClientRect(tool_bar, &bar);
+  MoveMouse(ScreenPoint(tool_bar, 10, bar.bottom / 2));
+  ASSERT_FALSE(Photograph(status_bar) == editing) << "no help text for the first button";
+  MoveMouse(ScreenPoint(tool_bar, bar.right - 40, bar.bottom / 2));
+  EXPECT_TRUE(Photograph(status_bar) == editing);
+}
+
 TEST_F(Shell, RecentFilesAreListedNewestFirstAndOpenAgain) {
   for (int i = 0; i < 6; ++i) StoreValue(kHistoryKey, std::to_string(i), CString::Format("old%d.txt", i));
   folder_.Write("a.txt", "a");

@@ -126,7 +126,12 @@ class CTreeWindow final : public CWindow, private CDragSource {
   PagePlace selection_ = kNoPlace;
   PagePlace hit_ = kNoPlace;
   std::optional<int> drop_line_;
-  std::optional<POINT> press_;  // of the left button, which may become a drag
+  // Of the left button on a title, which may become a drag of that line's page.
+  struct Press {
+    POINT point;
+    PagePlace place;
+  };
+  std::optional<Press> press_;
 
   TreeMode mode_ = TreeMode::Docked;
   PagePlace saved_selection_ = kNoPlace;

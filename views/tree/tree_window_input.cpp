@@ -45,6 +45,10 @@ bool StaysSingleClick(LPARAM click_point) {
   return true;
 }
 
+bool StartsDrag(POINT press, POINT point) {
+  return std::abs(point.x - press.x) > kDragDistance || std::abs(point.y - press.y) > kDragDistance;
+}
+
 void RaiseEvent(std::string_view method) { views_host().CallScript(kTreeObject, method, {}); }
 
 }  // namespace
@@ -139,7 +143,7 @@ LRESULT CTreeWindow::OnLButtonDown(const CWindowMessage& message) {
     if (may_rename && StaysSingleClick(message.lparam)) {
       BeginRename(selection_);
     } else {
-      press_ = point;
+      press_ = Press{point, place};
     }
   }
   return 0;
@@ -157,11 +161,11 @@ LRESULT CTreeWindow::OnLButtonUp(const CWindowMessage& message) {
 LRESULT CTreeWindow::OnMouseMove(const CWindowMessage& message) {
   // The release is not seen when it happens outside the window.
   if (!(message.wparam & MK_LBUTTON)) press_.reset();
-  const POINT point = message.point();
-  if (press_ && (std::abs(point.x - press_->x) > kDragDistance || std::abs(point.y - press_->y) > kDragDistance)) {
-    press_.reset();
-    if (const auto place = HitTest(point); place && HasSelection() && !popped_up()) DragPage(*place);
-  }
+  if (!press_ || !StartsDrag(press_->point, message.point())) return 0;
+  // By the time the system reports a move, the mouse may be over another line, or over none.
+  const PagePlace pressed = press_->place;
+  press_.reset();
+  if (HasSelection() && !popped_up() && document_->HasPage(pressed)) DragPage(pressed);
   return 0;
 }
 
