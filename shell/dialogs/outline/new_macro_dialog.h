@@ -1,4 +1,5 @@
-// Has the user name a macro, and makes it: of the window's selection, or else empty at its caret.
+// Has the user name a macro, and makes it: of the window's selection, or else empty at its caret. A selection whose
+// text is written to a file keeps its place there, as a page that calls the macro.
 #pragma once
 
 #include <string_view>
@@ -16,7 +17,8 @@ class CNewMacroDialog final : public CAppDialog {
   bool OnCommandId(int id) override;
 
   bool IsNameAllowed(std::string_view name) const;
-  bool CreateMacro(std::string_view name);
+  bool LeavesCall() const;
+  bool CreateMacro(std::string_view name, bool leaves_call);
 
   CTextWindow& window_;
 };
