@@ -103,6 +103,8 @@ TEST_F(TextDialogs, AMacroOfAFilesLinesLeavesACallInTheirPlace) {
   Dialog("Create new macro");
   Type("MacM\n");
   EXPECT_THAT(Dialog("Note").AllText().str(), HasSubstr("The selected text keeps its place"));
+  // Two dialogs that went at once could leave the keyboard focus nowhere under a window manager.
+  EXPECT_FALSE(HasDialog("Create new macro"));
   Dialog("Note").Click("Ok");
   EXPECT_EQ(Focus(), TextWindow());
   Save();

@@ -19,6 +19,14 @@ constexpr char kModule[] = "systext";
 CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)
     : CAppDialog(owner, IDD_NEW_MACRO), window_(window) {}
 
+// A window manager that sees the note and this dialog go at once may give the keyboard focus to neither the editor nor
+// anything else, so the note comes when the dialog has gone.
+bool CNewMacroDialog::Run() {
+  if (DoModal() != IDOK) return false;
+  ShowNote(parent(), note_);
+  return true;
+}
+
 bool CNewMacroDialog::OnInitDialog() {
   SetEditText(IDC_NEW_MACRO_NAME, {}, kMaxTitleLength);
   SelectEditText(IDC_NEW_MACRO_NAME);
@@ -40,7 +48,7 @@ bool CNewMacroDialog::OnCommandId(int id) {
     return EndDialog(IDCANCEL);
   }
   if (!CreateMacro(name, leaves_call)) return true;
-  ShowNote(this, leaves_call ? IDS_NOTE_MACRO_CALL_LEFT : IDS_NOTE_MACRO_PAGE);
+  note_ = leaves_call ? IDS_NOTE_MACRO_CALL_LEFT : IDS_NOTE_MACRO_PAGE;
   return EndDialog(IDOK);
 }
 

@@ -12,6 +12,9 @@ class CNewMacroDialog final : public CAppDialog {
  public:
   CNewMacroDialog(CWindow* owner, CTextWindow& window);
 
+  // Then tells the user what a macro does. False when none was made.
+  bool Run();
+
  private:
   bool OnInitDialog() override;
   bool OnCommandId(int id) override;
@@ -21,4 +24,5 @@ class CNewMacroDialog final : public CAppDialog {
   bool CreateMacro(std::string_view name, bool leaves_call);
 
   CTextWindow& window_;
+  int note_ = 0;  // the string id of what to tell
 };
