@@ -9,11 +9,11 @@ bool CTextEditor::RemoveSelection() {
     window_.selection().Drop();
     return true;
   }
-  const int kept = window_.text().length() - window_.selection().range().length;
+  const int length_without = window_.text().length() - window_.selection().range().length;
   if (!window_.RunScript("Block", "Delete")) return false;
   window_.selection().Drop();
   // The user may have kept the pages in it, and a script of the user's may have done anything.
-  return window_.text().length() == kept;
+  return window_.text().length() == length_without;
 }
 
 void CTextEditor::ShiftLeft() {
