@@ -122,8 +122,7 @@ TEST_F(TextDialogs, AMacroOfAFilesLinesLeavesACallInTheirPlace) {
 TEST_F(TextDialogs, AMacroOfAFilesPagesIsRefused) {
   Start(WriteDocument("a.qv", "@root A [file=a.txt]\none\n@page Sub\n  two\nthree\n"));
   Press({VK_CONTROL, 'A'});
-  NewMacro();
-  Type("Mac\n");
+  Press({VK_CONTROL, 'M'});
   EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("a call holds no pages"));
   Press(VK_RETURN);
   EXPECT_FALSE(HasDialog());

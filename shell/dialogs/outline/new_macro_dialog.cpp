@@ -22,6 +22,11 @@ CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)
 // A window manager that sees the note and this dialog go at once may give the keyboard focus to neither the editor nor
 // anything else, so the note comes when the dialog has gone.
 bool CNewMacroDialog::Run() {
+  // A call takes its macro's text without the pages, and so would write other lines to the file.
+  if (LeavesCall() && window_.text().MeasureRange(window_.shown_page(), window_.selection().range()).pages > 0) {
+    CMessageBox(parent()).Error(CResString(IDS_MACRO_OF_PAGES));
+    return false;
+  }
   if (DoModal() != IDOK) return false;
   ShowNote(parent(), note_);
   return true;
@@ -42,11 +47,6 @@ bool CNewMacroDialog::OnCommandId(int id) {
     return true;
   }
   const bool leaves_call = LeavesCall();
-  // A call takes its macro's text without the pages, and so would write other lines to the file.
-  if (leaves_call && window_.text().MeasureRange(window_.shown_page(), window_.selection().range()).pages > 0) {
-    CMessageBox(this).Error(CResString(IDS_MACRO_OF_PAGES));
-    return EndDialog(IDCANCEL);
-  }
   if (!CreateMacro(name, leaves_call)) return true;
   note_ = leaves_call ? IDS_NOTE_MACRO_CALL_LEFT : IDS_NOTE_MACRO_PAGE;
   return EndDialog(IDOK);

@@ -12,7 +12,7 @@ class CNewMacroDialog final : public CAppDialog {
  public:
   CNewMacroDialog(CWindow* owner, CTextWindow& window);
 
-  // Then tells the user what a macro does. False when none was made.
+  // Then tells the user what a macro does. False when none was made; a selection that cannot be one is refused first.
   bool Run();
 
  private:
