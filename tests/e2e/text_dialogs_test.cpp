@@ -117,6 +117,11 @@ TEST_F(TextDialogs, AMacroOfAFilesLinesLeavesACallInTheirPlace) {
   Type(" // x");
   Save();
   EXPECT_EQ(folder_.Read("m.cpp"), "int m1 = 1; // x" + CString(folded.view().substr(11)));
+
+  // The document and the file agree: opening it again asks nothing, and the call is read back as one.
+  Restart(folder_.Path("m.qv"));
+  EXPECT_EQ(ReadOutline("m.qv"), "int m1 = 1; // x\r\n{MacM:int m2 = 2;}{MacM:int m2 = 2;}\r\nint m3 = 3;\r\n");
+  Quit();
 }
 
 TEST_F(TextDialogs, AMacroOfAFilesPagesIsRefused) {
