@@ -45,3 +45,9 @@ std::optional<int> FindNext(CFindParams& params, const CRootText& text, int page
   params.hit_page = hit->page;
   return hit->offset;
 }
+
+bool IsHit(const CFindParams& params, const CRootText& text, int page, TextRange range) {
+  if (params.text.empty() || range.length != params.text.GetLength()) return false;
+  if (text.OwnTextFrom(page, range.start).length < range.length) return false;
+  return FindWord(params, text, range) == range.start;
+}

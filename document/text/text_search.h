@@ -32,3 +32,5 @@ struct CFindParams {
 // The offset of the next hit for a window that shows `page`; sets hit_page. The search never wraps around. In the
 // scope of a page it leaves the sub-pages out, otherwise the pages that call a macro.
 std::optional<int> FindNext(CFindParams& params, const CRootText& text, int page, int caret);
+// Whether the range of a page's own text is one that a search of the page could have given.
+bool IsHit(const CFindParams& params, const CRootText& text, int page, TextRange range);

@@ -87,7 +87,7 @@ class CSysText final : public CEditorObject {
 
   void CreateMacro() {
     if (!CanCreateMacro() || ActiveWindow()->caret().InTagName()) return;
-    CNewMacroDialog(&MainWindow(), *ActiveWindow()).DoModal();
+    CNewMacroDialog(&MainWindow(), *ActiveWindow()).Run();
   }
 
   void ChooseFont() {

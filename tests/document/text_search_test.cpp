@@ -57,4 +57,23 @@ TEST(TextSearch, AHitCoversNoMarkerAndNoPageEnd) {
   EXPECT_THAT(Hits(outline, Looking(" ", FindScope::Root)), ElementsAre(TextPlace{1, 3}));
 }
 
+TEST(TextSearch, TellsAHitFromOtherText) {
+  const CBracedText outline("Ab ab abc{ab}ab");
+  const struct {
+    const char* text;
+    TextRange range;
+    bool whole_words;
+    bool match_case;
+    bool is_hit;
+  } cases[] = {
+      {"ab", {0, 2}, true, false, true},   {"ab", {0, 2}, true, true, false},    {"ab", {3, 2}, true, true, true},
+      {"ab", {6, 2}, true, false, false},  {"ab", {6, 2}, false, false, true},   {"ab", {3, 3}, false, false, false},
+      {"ab", {12, 2}, false, false, true}, {"c a", {8, 3}, false, false, false}, {"", {0, 0}, false, false, false},
+  };
+  for (const auto& [text, range, whole_words, match_case, is_hit] : cases) {
+    EXPECT_EQ(IsHit(Looking(text, FindScope::Page, whole_words, match_case), outline.text, 0, range), is_hit)
+        << text << " at " << range.start;
+  }
+}
+
 }  // namespace

@@ -106,6 +106,49 @@ TEST_P(FindingInScope, ReplacesAll) {
   EXPECT_EQ(BothRoots(), GetParam().all_replaced);
 }
 
+// A selection that is no hit is where the search goes on from, not a text to replace.
+TEST_F(Finding, ReplaceWritesOnlyOverAHit) {
+  Start(folder_.Write("x.cpp", "int keep1 = 1;\r\nint foo = 2;\r\nint keep3 = 3;\r\n"));
+  Press({VK_CONTROL, VK_HOME});
+  Press({VK_SHIFT, VK_END});
+  Press({VK_CONTROL, 'H'});
+  Dialog("Replace");
+  Type("foo\tbar");
+  Press({VK_MENU, 'R'});
+  EXPECT_FALSE(HasDialog("Information"));
+  Press({VK_MENU, 'R'});
+  // Without a selection, there is nothing to replace.
+  Press({VK_MENU, 'R'});
+  CloseAndSave();
+  EXPECT_EQ(folder_.Read("x.cpp"), "int keep1 = 1;\r\nint bar = 2;\r\nint keep3 = 3;\r\n");
+}
+
+TEST_F(Finding, ReplaceTellsAHitByTheConditions) {
+  const struct {
+    int start;
+    int length;
+    bool whole_words;
+    bool match_case;
+    const char* result;
+  } steps[] = {
+      {4, 3, true, true, "foo Foo food"}, {4, 3, true, false, "foo X food"}, {6, 3, true, false, "foo X food"},
+      {6, 3, false, true, "foo X Xd"},    {0, 2, false, false, "foo X Xd"},  {0, 3, true, true, "X X Xd"},
+  };
+  Start(folder_.Write("a.txt", "foo Foo food"));
+  for (const auto& [start, length, whole_words, match_case, result] : steps) {
+    Press({VK_CONTROL, VK_HOME});
+    for (int i = 0; i < start; ++i) Press(VK_RIGHT);
+    for (int i = 0; i < length; ++i) Press({VK_SHIFT, VK_RIGHT});
+    OpenReplace("foo", "X")
+        .Check(IDC_FIND_WHOLE_WORDS, whole_words)
+        .Check(IDC_FIND_MATCH_CASE, match_case)
+        .Click("Replace");
+    EXPECT_FALSE(HasDialog("Information")) << start;
+    CloseAndSave();
+    EXPECT_EQ(folder_.Read("a.txt"), CString(result)) << start;
+  }
+}
+
 TEST_F(Finding, ReplaceAllKeepsToItsConditionsAndNeverLoops) {
   const struct {
     const char* text;
@@ -174,6 +217,22 @@ TEST_F(Finding, OffersTheSelectionOrElseTheLastTextAndRemembersItsChoices) {
   EXPECT_TRUE(replace.IsChecked(IDC_FIND_WHOLE_WORDS));
   EXPECT_FALSE(replace.IsChecked(IDC_FIND_MATCH_CASE));
   Quit();  // with the dialog open
+}
+
+// Whichever button it was pressed with, even one that found nothing to do.
+TEST_F(Finding, TheReplacementShownIsTheLastOneUsed) {
+  Start(folder_.Write("a.txt", "one"));
+  OpenReplace("one", "two").Click("Replace");
+  Press(VK_ESCAPE);
+  Press({VK_CONTROL, 'H'});
+  EXPECT_EQ(Dialog("Replace").Text(IDC_FIND_REPLACEMENT), "two");
+  Dialog("Replace").SetText(IDC_FIND_REPLACEMENT, "three").Click("Find Next");
+  Press(VK_ESCAPE);
+
+  Restart(folder_.Path("a.txt"));
+  Press({VK_CONTROL, 'H'});
+  EXPECT_EQ(Dialog("Replace").Text(IDC_FIND_REPLACEMENT), "three");
+  Quit();
 }
 
 TEST_F(Finding, DoesNothingUnderAModalDialogOrWithoutADocument) {

@@ -89,6 +89,51 @@ TEST_F(TextDialogs, AMacroIsMadeOfTheSelectionOrEmptyAtTheCaret) {
   EXPECT_EQ(ReadDocument("a.qv")->root(0).page(1).kind(), PageKind::Macro);
 }
 
+// Its text stays in the file, as that of a page that calls it, and goes on following the macro there.
+TEST_F(TextDialogs, AMacroOfAFilesLinesLeavesACallInTheirPlace) {
+  AddObjectFile("cpp.qvo");
+  folder_.Write("m.cpp", "int m1 = 1;\r\nint m2 = 2;\r\nint m3 = 3;\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("m.cpp"));
+  Press({VK_CONTROL, VK_HOME});
+  Press(VK_DOWN);
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_CONTROL, 'M'});
+  Dialog("Create new macro");
+  Type("MacM\n");
+  EXPECT_THAT(Dialog("Note").AllText().str(), HasSubstr("The selected text keeps its place"));
+  // Two dialogs that went at once could leave the keyboard focus nowhere under a window manager.
+  EXPECT_FALSE(HasDialog("Create new macro"));
+  Dialog("Note").Click("Ok");
+  EXPECT_EQ(Focus(), TextWindow());
+  Save();
+  ChooseFile("m.qv");
+  const CString folded = "int m1 = 1;\r\n//{{{  MacM\r\nint m2 = 2;\r\n//}}}  \r\nint m3 = 3;\r\n";
+  EXPECT_EQ(folder_.Read("m.cpp"), folded);
+
+  Press({VK_CONTROL, VK_HOME});
+  Press(VK_END);
+  Type(" // x");
+  Save();
+  EXPECT_EQ(folder_.Read("m.cpp"), "int m1 = 1; // x" + CString(folded.view().substr(11)));
+
+  // The document and the file agree: opening it again asks nothing, and the call is read back as one.
+  Restart(folder_.Path("m.qv"));
+  EXPECT_EQ(ReadOutline("m.qv"), "int m1 = 1; // x\r\n{MacM:int m2 = 2;}{MacM:int m2 = 2;}\r\nint m3 = 3;\r\n");
+  Quit();
+}
+
+TEST_F(TextDialogs, AMacroOfAFilesPagesIsRefused) {
+  Start(WriteDocument("a.qv", "@root A [file=a.txt]\none\n@page Sub\n  two\nthree\n"));
+  Press({VK_CONTROL, 'A'});
+  Press({VK_CONTROL, 'M'});
+  EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("a call holds no pages"));
+  Press(VK_RETURN);
+  EXPECT_FALSE(HasDialog());
+  Quit();  // which would ask about a change
+}
+
 TEST_F(TextDialogs, AMacroNameThatWouldCostTextIsRefused) {
   Start(WriteDocument("a.qv", "@root A\n@page Outer\n  @page Inner\n    text\n@macro Taken\n  m\n"));
   Press(VK_RIGHT);

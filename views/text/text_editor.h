@@ -43,7 +43,8 @@ class CTextEditor {
 
   // Fills the space up to the caret, so that something can be put there. False in a tag's name.
   bool PrepareEdit();
-  // Has the script Block.Delete remove what is selected. False when the window did not survive it.
+  // Has the script Block.Delete remove what is selected. False when the window did not survive it, or the text is
+  // still there, as when the user would not let the pages in it go.
   [[nodiscard]] bool RemoveSelection();
   // Deletes the blanks that end the caret's line. That alone is not worth saving, so the page is not marked.
   void TrimTrailingBlanks();

@@ -5,9 +5,15 @@
 #include "views/views_host.h"
 
 bool CTextEditor::RemoveSelection() {
-  if (window_.selection().active() && !window_.RunScript("Block", "Delete")) return false;
+  if (!window_.selection().active()) {
+    window_.selection().Drop();
+    return true;
+  }
+  const int length_without = window_.text().length() - window_.selection().range().length;
+  if (!window_.RunScript("Block", "Delete")) return false;
   window_.selection().Drop();
-  return true;
+  // The user may have kept the pages in it, and a script of the user's may have done anything.
+  return window_.text().length() == length_without;
 }
 
 void CTextEditor::ShiftLeft() {

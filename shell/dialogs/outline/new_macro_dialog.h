@@ -1,4 +1,5 @@
-// Has the user name a macro, and makes it: of the window's selection, or else empty at its caret.
+// Has the user name a macro, and makes it: of the window's selection, or else empty at its caret. A selection whose
+// text is written to a file keeps its place there, as a page that calls the macro.
 #pragma once
 
 #include <string_view>
@@ -11,12 +12,17 @@ class CNewMacroDialog final : public CAppDialog {
  public:
   CNewMacroDialog(CWindow* owner, CTextWindow& window);
 
+  // Then tells the user what a macro does. False when none was made; a selection that cannot be one is refused first.
+  bool Run();
+
  private:
   bool OnInitDialog() override;
   bool OnCommandId(int id) override;
 
   bool IsNameAllowed(std::string_view name) const;
-  bool CreateMacro(std::string_view name);
+  bool LeavesCall() const;
+  bool CreateMacro(std::string_view name, bool leaves_call);
 
   CTextWindow& window_;
+  int note_ = 0;  // the string id of what to tell
 };

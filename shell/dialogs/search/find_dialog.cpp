@@ -129,6 +129,11 @@ bool CReplaceDialog::HasSelection() const {
   return window && window->selection().active();
 }
 
+bool CReplaceDialog::IsHitSelected() const {
+  CTextWindow* window = main_window_.ActiveTextWindow();
+  return HasSelection() && IsHit(params_, window->text(), window->shown_page(), window->selection().range());
+}
+
 // The scripts answer nothing, and a user's own may do anything, so the text has to tell what they did.
 bool CReplaceDialog::ReplaceSelection() {
   if (!HasSelection()) return false;
@@ -149,10 +154,12 @@ bool CReplaceDialog::ReplaceSelection() {
   return new_text != old_text || new_text == params_.replacement;
 }
 
+// There is no undo, so what the user selected is not written over unless it is what the dialog says it replaces.
 void CReplaceDialog::Replace() {
-  if (!HasSelection()) return;
-  const CFocusKeeper focus;
   ReadControls();
+  if (!HasSelection()) return;
+  if (!IsHitSelected()) return FindNext();
+  const CFocusKeeper focus;
   ReplaceSelection();
 }
 

@@ -16,12 +16,13 @@ class CFindDialogBase : public CAppDialog {
   // What OnCommandId lets through.
   virtual bool OnButton(int id);
 
-  // Into the find parameters and the settings.
-  void ReadControls();
+  // Into the find parameters and the settings. Every button takes what the dialog holds, so that it opens with that.
+  virtual void ReadControls();
   // Selects the next hit, in whichever window shows it.
   bool Search();
   void Report(const CString& text);
   void ReportNotFound();
+  void FindNext();
 
   CMainWindow& main_window_;
   CFindParams& params_;
@@ -29,7 +30,6 @@ class CFindDialogBase : public CAppDialog {
  private:
   CString OfferedText() const;
   void ShowStart(FindStart start);
-  void FindNext();
 };
 
 class CFindDialog final : public CFindDialogBase {
@@ -45,8 +45,10 @@ class CReplaceDialog final : public CFindDialogBase {
   bool OnInitDialog() override;
   bool OnButton(int id) override;
 
-  void ReadControls();
+  void ReadControls() override;
   bool HasSelection() const;
+  // Whether Find Next could have selected what is selected.
+  bool IsHitSelected() const;
   // False when the text is as it was.
   bool ReplaceSelection();
   void Replace();
