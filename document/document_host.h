@@ -33,6 +33,7 @@ enum class PageRole { Page, Macro, CallingMacro };
 enum class Problem {
   CannotSave,        // the path
   CannotLoad,        // the path
+  FileTooLarge,      // the path of a file that is longer than a root can hold
   StructureChanged,  // the linked file's name
   MacroNotUpdated,   // the macro's title
   FilesNotFolded,    // no subject

@@ -43,8 +43,8 @@ class CLanguageHost {
   // reads may be missing.
   virtual void ShowActivity(ObjectActivity activity, std::string_view file, std::string_view object) = 0;
   virtual void ShowScriptError(const ScriptError& error) = 0;
-  // Only for UndefinedObject, CannotOpenFile, BaseNotLoaded, CannotLoadObject and NewerVersion. The box belongs to the
-  // window that is active: the Configuration dialog, or else the main window.
+  // Only for the codes of ErrorSource::Loading. The box belongs to the window that is active: the Configuration dialog,
+  // or else the main window.
   virtual void ShowLoadError(const ScriptError& error, std::string_view path) = 0;
 
   // An unloading that had to wait for a script has now taken place: settings, menus and languages may have changed.

@@ -122,9 +122,7 @@ bool CLanguage::FailToLoad(ErrorCode code, std::string_view name) {
 }
 
 void CLanguage::ReportLoadError(std::string_view path) {
-  constexpr ErrorCode kLoadErrors[] = {ErrorCode::UndefinedObject, ErrorCode::CannotOpenFile, ErrorCode::BaseNotLoaded,
-                                       ErrorCode::CannotLoadObject, ErrorCode::NewerVersion};
-  if (std::ranges::count(kLoadErrors, error_.code) > 0) host_.ShowLoadError(ScriptError(error_), path);
+  if (SourceOf(error_.code) == ErrorSource::Loading) host_.ShowLoadError(ScriptError(error_), path);
 }
 
 void CLanguage::RunConstructor(CObject& object) {

@@ -1,6 +1,8 @@
 // What went wrong in a script, or in loading an object file.
 #pragma once
 
+#include <optional>
+
 #include "krel/core/string.h"
 
 // The numbers select the texts that the user reads.
@@ -21,6 +23,36 @@ enum class ErrorCode {
   CannotLoadObject = 17,
   NewerVersion = 18,
 };
+
+// Running a script, whose error box shows the text numbered by the code, or loading an object file, which
+// CLanguage::ReportLoadError tells of with texts of its own.
+enum class ErrorSource { Script, Loading };
+
+// Nothing for None, and for a number that names no code. The switch names every code, so that the compiler asks for the
+// source of a new one.
+constexpr std::optional<ErrorSource> SourceOf(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::None:
+      return std::nullopt;
+    case ErrorCode::Syntax:
+    case ErrorCode::UndefinedSymbol:
+    case ErrorCode::NotImplemented:
+    case ErrorCode::InvalidOperator:
+    case ErrorCode::TypeMismatch:
+    case ErrorCode::Recursion:
+    case ErrorCode::Internal:
+    case ErrorCode::NoConstructor:
+    case ErrorCode::CannotWriteBack:
+      return ErrorSource::Script;
+    case ErrorCode::UndefinedObject:
+    case ErrorCode::CannotOpenFile:
+    case ErrorCode::BaseNotLoaded:
+    case ErrorCode::CannotLoadObject:
+    case ErrorCode::NewerVersion:
+      return ErrorSource::Loading;
+  }
+  return std::nullopt;
+}
 
 // Holds names, not pointers: it may be shown after its object is gone.
 struct ScriptError {

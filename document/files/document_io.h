@@ -11,7 +11,8 @@
 enum class LoadResult {
   Container,
   TextFile,
-  CannotLoad,    // missing, unreadable, damaged or too large
+  CannotLoad,    // missing, unreadable or damaged
+  TooLarge,      // a text file that is longer than a root can hold
   NewerVersion,  // header().version tells which
   Unfinished,    // another program is still writing it
 };
@@ -26,9 +27,10 @@ LoadResult LoadDocument(CDocument& document, const CString& path, Explode explod
 
 // Whether the file can be read and is no container, not even a damaged or unfinished one.
 bool IsPlainTextFile(const CString& path);
-// Appends a root, as AddRoot does, that is named after the file, is bound to it and holds its text. Null, with nothing
-// added and nothing reported, when the file cannot be read.
-CRoot* AddTextFileRoot(CDocument& document, const CString& path);
+// Appends a root, as AddRoot does, that is named after the file, is bound to it and holds its text: TextFile, and the
+// root is the document's last. CannotLoad or TooLarge, with nothing added and nothing reported, when the file cannot
+// be read.
+LoadResult AddTextFileRoot(CDocument& document, const CString& path);
 
 struct Binding {
   CString document_path;

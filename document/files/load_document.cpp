@@ -13,27 +13,29 @@ namespace {
 
 constexpr char kModule[] = "io";
 
-// Reads the linked file of the root's first page straight into the buffer.
-bool ReadTextFile(CRoot& root) {
+// Reads the linked file of the root's first page straight into the buffer: TextFile, CannotLoad or TooLarge.
+LoadResult ReadTextFile(CRoot& root) {
   const CPage& first = root.page(0);
   const auto info = GetFileInfo(first.LinkedPath());
   CBinaryFile file;
-  if (!info || info->size < root.text_length || info->size > kMaxTextLength) return false;
-  if (!file.OpenFile(first.LinkedPath(), FileMode::Read)) return false;
+  if (!info || info->size < root.text_length) return LoadResult::CannotLoad;
+  if (info->size > kMaxTextLength) return LoadResult::TooLarge;
+  if (!file.OpenFile(first.LinkedPath(), FileMode::Read)) return LoadResult::CannotLoad;
 
   // What the pages do not describe yet joins the first one, which covers the text, or the next save would cut it off
   // the file.
   const int size = static_cast<int>(info->size);
   root.SetPageRange(0, {0, size});
   root.text_length = size;
-  return root.text().Load([&](std::span<char> room) {
+  const bool loaded = root.text().Load([&](std::span<char> room) {
     return file.ReadBytes(room.data(), static_cast<int>(room.size())) == StreamResult::Ok;
   });
+  return loaded ? LoadResult::TextFile : LoadResult::CannotLoad;
 }
 
 // False when the user gives the root up.
 bool ReadTextFileOrAsk(CRoot& root) {
-  while (!ReadTextFile(root)) {
+  while (ReadTextFile(root) != LoadResult::TextFile) {
     if (document_host().Confirm(Question::RetryOpen, root.page(0).linked_file) != Answer::Yes) return false;
   }
   return true;
@@ -75,10 +77,10 @@ LoadResult LoadContainer(CDocument& document) {
 
 LoadResult LoadTextFile(CDocument& document, const CString& path, Explode explode) {
   document.header().texts_in_container = false;
-  CRoot* root = AddTextFileRoot(document, path);
-  if (!root) return LoadResult::CannotLoad;
+  const LoadResult result = AddTextFileRoot(document, path);
+  if (result != LoadResult::TextFile) return result;
   if (explode == Explode::Yes) {
-    root->ExplodeFoldMarks(0);
+    document.root(0).ExplodeFoldMarks(0);
     document.header().set_fold_marks(true);
   }
   return LoadResult::TextFile;
@@ -103,13 +105,14 @@ LoadResult LoadDocument(CDocument& document, const CString& path, Explode explod
 
 bool IsPlainTextFile(const CString& path) { return CDocumentFile().Open(path) == ContainerResult::NotContainer; }
 
-CRoot* AddTextFileRoot(CDocument& document, const CString& path) {
+LoadResult AddTextFileRoot(CDocument& document, const CString& path) {
   CRoot& root = document.AddRoot(FileNameOf(path));
   root.page(0).SetLinkedFile(path);
-  if (ReadTextFile(root)) return &root;
+  const LoadResult result = ReadTextFile(root);
+  if (result == LoadResult::TextFile) return result;
   document.DeleteRoot(root.IndexInFile());
   document_host().OutlineChanged(document);
-  return nullptr;
+  return result;
 }
 
 std::optional<Binding> FindBindingDocument(const CString& text_file) {

@@ -25,9 +25,10 @@ std::optional<FileContents> ReadLinkedFile(const CPage& page) {
   const CString path = page.LinkedPath();
   // The time comes first: a change during the reading must still count as a later one.
   const auto file = GetFileInfo(path);
-  auto text = file && file->size <= kMaxTextLength ? ReadWholeFile(path) : std::nullopt;
+  const bool fits = file && file->size <= kMaxTextLength;
+  auto text = fits ? ReadWholeFile(path) : std::nullopt;
   if (text) return FileContents{std::move(*text), *file};
-  document_host().Report(Problem::CannotLoad, path);
+  document_host().Report(file && !fits ? Problem::FileTooLarge : Problem::CannotLoad, path);
   return std::nullopt;
 }
 

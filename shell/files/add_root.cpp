@@ -1,8 +1,6 @@
 #include "shell/files/add_root.h"
 
 #include "document/files/document_io.h"
-#include "document/text/segmented_buffer.h"
-#include "krel/core/file_system.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
@@ -24,8 +22,9 @@ CRoot& ShowAddedRoot(CRoot& root) {
 CRoot& AddNewRoot(CDocument& document) { return ShowAddedRoot(document.AddRoot(MainWindow().NextNewName())); }
 
 CRoot* AddRootFromFile(CWindow* owner, CDocument& document, const CString& path) {
-  if (CRoot* root = AddTextFileRoot(document, path)) return &ShowAddedRoot(*root);
-  ReportUnreadableFile(owner, path);
+  const LoadResult result = AddTextFileRoot(document, path);
+  if (result == LoadResult::TextFile) return &ShowAddedRoot(document.root(document.root_count() - 1));
+  ReportUnreadableFile(owner, path, result);
   return nullptr;
 }
 
@@ -37,14 +36,13 @@ std::optional<CString> ChooseTextFile(CWindow* owner, std::string_view folder) {
   }
 }
 
-CString UnreadableFileMessage(const CString& path) {
+CString UnreadableFileMessage(const CString& path, LoadResult result) {
   CString text = CResString(IDS_UNABLE_TO_LOAD).Substitute(path);
   // Of all the reasons, this is the one that the user cannot tell from the file.
-  const std::optional<FileInfo> file = GetFileInfo(path);
-  if (file && file->size > kMaxTextLength && IsPlainTextFile(path)) text += "\n" + CResString(IDS_TEXT_TOO_LARGE);
+  if (result == LoadResult::TooLarge) text += "\n" + CResString(IDS_TEXT_TOO_LARGE);
   return text;
 }
 
-void ReportUnreadableFile(CWindow* owner, const CString& path) {
-  CMessageBox(owner).Error(UnreadableFileMessage(path));
+void ReportUnreadableFile(CWindow* owner, const CString& path, LoadResult result) {
+  CMessageBox(owner).Error(UnreadableFileMessage(path, result));
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "document/document.h"
+#include "document/files/document_io.h"
 
 class CWindow;
 
@@ -17,6 +18,6 @@ CRoot* AddRootFromFile(CWindow* owner, CDocument& document, const CString& path)
 // Has the user choose a file, again and again until it is a text file that can be read. Nothing for Cancel.
 std::optional<CString> ChooseTextFile(CWindow* owner, std::string_view folder);
 
-// "Unable to load", with the reason when it is that the file is longer than a root holds.
-CString UnreadableFileMessage(const CString& path);
-void ReportUnreadableFile(CWindow* owner, const CString& path);
+// "Unable to load", with the reason when it is that the file is longer than a root holds: the result TooLarge.
+CString UnreadableFileMessage(const CString& path, LoadResult result);
+void ReportUnreadableFile(CWindow* owner, const CString& path, LoadResult result = LoadResult::CannotLoad);

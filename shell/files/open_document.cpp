@@ -32,7 +32,7 @@ void ReportFailure(LoadResult result, const CString& path, int version) {
     CMessageBox(owner).Information(CResString(IDS_USED_BY_ANOTHER_PROCESS).Substitute(path));
   } else if (MainWindow().started() || FileExists(path)) {
     // A document of the last run that is gone is not worth a message.
-    ReportUnreadableFile(owner, path);
+    ReportUnreadableFile(owner, path, result);
   }
 }
 

@@ -16,15 +16,20 @@ namespace {
 // By PageRole.
 constexpr int kRoleTexts[] = {IDS_THE_PAGE, IDS_THE_MACRO, IDS_THE_CALLING_MACRO};
 
-// By Problem.
+// By Problem. A file that is too large has a second line, which says why.
 constexpr int kProblemTexts[] = {
-    IDS_UNABLE_TO_SAVE, IDS_UNABLE_TO_LOAD, IDS_STRUCTURE_CHANGED, IDS_MACRO_NOT_UPDATED, IDS_FILES_NOT_FOLDED,
-    IDS_CANNOT_RENAME,  IDS_CANNOT_MOVE,    IDS_TEXT_TOO_LARGE,    IDS_NO_ROOM_FOR_PAGES,
+    IDS_UNABLE_TO_SAVE,   IDS_UNABLE_TO_LOAD, IDS_UNABLE_TO_LOAD, IDS_STRUCTURE_CHANGED, IDS_MACRO_NOT_UPDATED,
+    IDS_FILES_NOT_FOLDED, IDS_CANNOT_RENAME,  IDS_CANNOT_MOVE,    IDS_TEXT_TOO_LARGE,    IDS_NO_ROOM_FOR_PAGES,
 };
 
 CWindow* Owner() { return MainWindow().DialogOwner(); }
 
 CString Message(int string_id, std::string_view subject) { return CResString(string_id).Substitute(CString(subject)); }
+
+CString ProblemText(Problem problem, std::string_view subject) {
+  if (problem == Problem::FileTooLarge) return UnreadableFileMessage(CString(subject), LoadResult::TooLarge);
+  return Message(kProblemTexts[static_cast<int>(problem)], subject);
+}
 
 Answer AskAbout(int string_id, std::string_view subject, std::initializer_list<Answer> buttons) {
   return Confirm(Owner(), string_id, Message(string_id, subject), buttons);
@@ -73,8 +78,7 @@ class CShellDocumentHost final : public CDocumentHost {
 
   void Report(Problem problem, std::string_view subject) override {
     if (problem == Problem::TextTooLarge) CheckLineCount();
-    const CString text = problem == Problem::CannotLoad ? UnreadableFileMessage(CString(subject))
-                                                        : Message(kProblemTexts[static_cast<int>(problem)], subject);
+    const CString text = ProblemText(problem, subject);
     if (problem == Problem::CannotMove) return CMessageBox(Owner()).Information(text);
     CMessageBox(Owner()).Error(text);
   }

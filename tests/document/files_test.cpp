@@ -71,7 +71,7 @@ TEST_F(Files, LoadingSaysWhatItFound) {
   EXPECT_EQ(Load("missing.c"), LoadResult::CannotLoad);
   std::filesystem::resize_file(folder_.NativePath("a.qv"), 0);
   std::filesystem::resize_file(folder_.NativePath("a.qv"), kMaxTextLength + 1);
-  EXPECT_EQ(Load("a.qv"), LoadResult::CannotLoad);
+  EXPECT_EQ(Load("a.qv"), LoadResult::TooLarge);
 }
 
 TEST_F(Files, TheOlderFormatTakesAllOfItsTextFile) {

@@ -288,7 +288,7 @@ TEST_F(Folds, AFileThatCannotBeReadIsOfferedAgain) {
   folder_.ShiftTime("a.c", 10);
   Update();
   EXPECT_FALSE(Page("root").handle().LoadFile());
-  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::CannotLoad, Problem::CannotLoad));
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::FileTooLarge, Problem::FileTooLarge));
   EXPECT_EQ(Outline(), "old");
   EXPECT_EQ(Page("root").handle().CompareFileTime(), FileState::FileChanged);
 }

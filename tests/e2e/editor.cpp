@@ -81,6 +81,12 @@ void CEditor::Quit(Where where) {
   EXPECT_EQ(WaitForExit(where), 0u);
 }
 
+void CEditor::QuitAnswering(std::string_view answer, Where where) {
+  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+  Dialog("Confirmation", where).Click(answer);
+  EXPECT_EQ(WaitForExit(where), 0u);
+}
+
 void CEditor::Restart(std::string_view arguments) {
   Quit();
   Start(arguments);

@@ -39,6 +39,8 @@ class CEditor : public CProgram {
 
   // Fails when the editor asks anything, or does not end well.
   void Quit(Where where = Where::current());
+  // The same, but for the question whether to save the one modified document, which it answers "Yes" or "No".
+  void QuitAnswering(std::string_view answer, Where where = Where::current());
   void Restart(std::string_view arguments = {});
   CString Setting(std::string_view object, std::string_view member) const;
   // Any value of the editor's in the registry; the paths are those of shell/editor_registry.h.

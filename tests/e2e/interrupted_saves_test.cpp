@@ -88,11 +88,7 @@ class InterruptedSaves : public CEditorTest {
   }
 
   // Answers No to saving, and so leaves the document as the last save did.
-  void QuitWithoutSaving() {
-    PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
-    Dialog("Confirmation").Click("No");
-    EXPECT_EQ(WaitForExit(), 0u);
-  }
+  void QuitWithoutSaving() { QuitAnswering("No"); }
 
   CString edit_ = kEdit;
   std::array<CString, kFileCount> old_;

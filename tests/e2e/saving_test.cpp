@@ -5,6 +5,7 @@
 #include "document/text/segmented_buffer.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
+#include "resources/editor/dialogs/roots_ids.h"
 #include "shell/editor_registry.h"
 #include "tests/e2e/editor.h"
 
@@ -378,6 +379,19 @@ TEST_F(Saving, AFileThatCannotBeOpenedIsExplainedAndAddsNoDocument) {
   ChooseFile(folder_.Path("big.txt"));
   ExpectBox("Error", "This root cannot hold that much text.", "OK");
   EXPECT_FALSE(TextWindow());
+  Quit();
+}
+
+TEST_F(Saving, AFileLongerThanARootHoldsIsExplainedAndAddsNoRoot) {
+  Start(WriteDocument("p.qv", kProject));
+  folder_.Write("big.txt", "");
+  std::filesystem::resize_file(folder_.NativePath("big.txt"), kMaxTextLength + 1);
+  Menu("&File:&Document:&Roots");
+  CDialogBox roots = Dialog("Roots").Click(IDC_ROOTS_ADD);
+  ChooseFile(folder_.Path("big.txt"));
+  ExpectBox("Error", "This root cannot hold that much text.", "OK");
+  EXPECT_THAT(roots.Entries(IDC_ROOTS_LIST), ElementsAre("a.cpp"));
+  roots.Click(IDOK);
   Quit();
 }
 

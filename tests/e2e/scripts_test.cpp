@@ -206,9 +206,7 @@ TEST_F(Scripts, SavingAnObjectFileWithoutAnObjectThatTheEditorNeedsLeavesItRunni
 
   Press({VK_CONTROL, 'W'});
   Type("and ");
-  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
-  Dialog("Confirmation").Click("Yes");
-  EXPECT_EQ(WaitForExit(), 0u);
+  QuitAnswering("Yes");
   EXPECT_EQ(folder_.Read("a.txt"), "new and old");
 }
 
@@ -216,9 +214,7 @@ TEST_F(Scripts, TheEditorDoesNotEndUnderAScriptThatShowsAMenu) {
   AddCommands({"ContextMenu.ForText\nText.Write \"after\""});
   Start(folder_.Write("a.txt", ""));
   RunCommand(0);
-  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
-  Dialog("Confirmation").Click("Yes");
-  EXPECT_EQ(WaitForExit(), 0u);
+  QuitAnswering("Yes");
   EXPECT_EQ(folder_.Read("a.txt"), "after");
 }
 

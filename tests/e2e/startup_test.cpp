@@ -157,9 +157,7 @@ TEST_F(Startup, AMissingObjectFileIsReportedAndTheEditorGoesOnWithout) {
   StoreValue(kObjectsKey, "1", "");
   Start(folder_.Write("a.txt", "old"));
   Type("new ");
-  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
-  Dialog("Confirmation").Click("Yes");
-  EXPECT_EQ(WaitForExit(), 0u);
+  QuitAnswering("Yes");
   EXPECT_EQ(folder_.Read("a.txt"), "new old");
 }
 

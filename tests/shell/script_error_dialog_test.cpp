@@ -7,9 +7,12 @@
 
 namespace {
 
-// The dialog shows the text whose id is the error's code past the base; a code without one would leave it blank.
+// The dialog shows the text whose id is the error's code past the base; a code without one would leave it blank. The
+// ids that follow the last of those texts belong to others. Codes are small numbers, so trying each finds all.
 TEST(ScriptErrorTexts, ExistForEveryCodeThatAScriptCanRaise) {
-  for (const int code : {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14}) {
+  for (int code = 0; code < 256; ++code) {
+    if (SourceOf(ErrorCode{code}) != ErrorSource::Script) continue;
+    EXPECT_LE(IDS_SCRIPT_ERROR_BASE + code, IDS_SCRIPT_CONSTRUCTOR_TOO_SMALL) << code;
     EXPECT_NE(CResString(IDS_SCRIPT_ERROR_BASE + code), "") << code;
   }
   EXPECT_EQ(CResString(IDS_SCRIPT_ERROR_BASE + 9), "Data expected");
