@@ -45,17 +45,24 @@ void ClearMarksOutsideFiles(CDocument& document) {
   for (CPage* page : unwritten) page->modified = true;
 }
 
-bool WriteTextFile(const CPage& file_page) {
+// The file as it was written, or why it was not.
+struct WrittenFile {
+  std::optional<FileInfo> file;
+  ReplacementFailure failure = ReplacementFailure::None;
+};
+
+WrittenFile WriteTextFile(const CPage& file_page) {
   const CRoot& root = file_page.root();
   // The file of a root's first page gets every byte of the root, which the reader has made sure the page covers.
   const bool covers = !file_page.IsFirstPage() || file_page.range() == TextRange{0, root.text_length};
-  if (!Assert(covers, kModule, "The first page does not cover its root's text")) return false;
+  if (!Assert(covers, kModule, "The first page does not cover its root's text")) return {};
   const CString path = file_page.LinkedPath();
-  if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return false;
+  if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return {};
   CBinaryFile file;
   CFileReplacement replacement(file, path);
   WriteFileText(file, root, file_page.IndexInRoot());
-  return replacement.Commit();
+  if (!replacement.Commit()) return {.file = std::nullopt, .failure = replacement.failure()};
+  return {.file = replacement.written(), .failure = ReplacementFailure::None};
 }
 
 bool IsOutsideChange(FileState state) { return state == FileState::BothChanged || state == FileState::FileChanged; }
@@ -116,10 +123,15 @@ SaveResult CTextFileSaver::Save(CPage& page) {
     if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
     overwrite_all_ = answer == Answer::All;
   }
-  while (!WriteTextFile(page)) {
-    if (document_host().Confirm(Question::RetrySave, path) != Answer::Yes) return SaveResult::Failed;
+  WrittenFile result;
+  while (!(result = WriteTextFile(page)).file) {
+    const Question retry =
+        result.failure == ReplacementFailure::NoTemporaryFile ? Question::RetryNoTempFile : Question::RetrySave;
+    if (document_host().Confirm(retry, path) != Answer::Yes) return SaveResult::Failed;
   }
-  if (const auto file = GetFileInfo(path)) page.TakeFileState(*file);
+  // As the file left this program: what another program may have written since stays a change of its own.
+  page.TakeFileState(*result.file);
+  document_.RememberWrittenFile(page);
   for (CPage* written : PagesOfFile(page)) written->modified = false;
   if (!document_.header().file_name.empty() && !document_.modified()) document_.handle().SetModified(true);
   return SaveResult::Saved;
@@ -147,6 +159,24 @@ FileState CPageHandle::CompareFileTime() const {
   // Left alone, the other program's text stays; a change of the page's may replace it only with consent.
   if (page_.file_stamp && page_.file_stamp->declined && modified) return FileState::BothChanged;
   return modified ? FileState::PageChanged : FileState::InStep;
+}
+
+namespace {
+
+std::string WrittenFileKey(const CPage& page) { return ToLower(FullPathOf(page.LinkedPath())).str(); }
+
+}  // namespace
+
+void CDocument::RememberWrittenFile(const CPage& page) {
+  if (page.file_stamp) written_files_[WrittenFileKey(page)] = {page.file_time, *page.file_stamp};
+}
+
+void CDocument::RecallWrittenFile(CPage& page) const {
+  if (!page.handle().HasLinkedFile()) return;
+  const auto known = written_files_.find(WrittenFileKey(page));
+  if (known == written_files_.end()) return;
+  page.file_time = known->second.first;
+  page.file_stamp = known->second.second;
 }
 
 SaveResult SaveTextFiles(CDocument& document) { return CTextFileSaver(document).SaveAll(); }
