@@ -67,6 +67,9 @@ using FileStream = std::unique_ptr<std::FILE, FileStreamCloser>;
 // A binary stream that child processes do not inherit; null when the file cannot be opened or is a folder.
 FileStream OpenFileStream(std::string_view path, FileMode mode);
 
+// The file that the stream is open on, as it stands now, wherever it has been moved to. Its name is left empty.
+std::optional<FileInfo> GetOpenFileInfo(std::FILE* stream);
+
 // Returns once everything written to the stream is on the disk.
 [[nodiscard]] bool FlushToDisk(std::FILE* stream);
 
