@@ -51,7 +51,8 @@ struct WrittenFile {
   ReplacementFailure failure = ReplacementFailure::None;
 };
 
-WrittenFile WriteTextFile(const CPage& file_page) {
+// Replaces the file only while it stands as it was seen.
+WrittenFile WriteTextFile(const CPage& file_page, const std::optional<FileInfo>& seen) {
   const CRoot& root = file_page.root();
   // The file of a root's first page gets every byte of the root, which the reader has made sure the page covers.
   const bool covers = !file_page.IsFirstPage() || file_page.range() == TextRange{0, root.text_length};
@@ -60,6 +61,7 @@ WrittenFile WriteTextFile(const CPage& file_page) {
   if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return {};
   CBinaryFile file;
   CFileReplacement replacement(file, path);
+  replacement.ReplaceOnlyIfUnchanged(seen);
   WriteFileText(file, root, file_page.IndexInRoot());
   if (!replacement.Commit()) return {.file = std::nullopt, .failure = replacement.failure()};
   return {.file = replacement.written(), .failure = ReplacementFailure::None};
@@ -113,18 +115,27 @@ bool CTextFileSaver::LeaveFileToOthers(CPage& page) {
 }
 
 SaveResult CTextFileSaver::Save(CPage& page) {
+  const CString path = page.LinkedPath();
+  // Seen first: any later change, up to the moment of the replacement, is one that the user was not asked about.
+  std::optional<FileInfo> seen = GetFileInfo(path);
   const FileState state = page.handle().CompareFileTime();
   if (state == FileState::InStep) return SaveResult::Saved;
-  const CString path = page.LinkedPath();
-  if (IsOutsideChange(state) && !overwrite_all_) {
-    if (LeaveFileToOthers(page)) return SaveResult::Saved;
-    const Answer answer = document_host().Confirm(Question::OverwriteFile, path);
-    if (answer == Answer::No) return SaveResult::Skipped;
-    if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
-    overwrite_all_ = answer == Answer::All;
-  }
+  bool changed_outside = IsOutsideChange(state);
   WrittenFile result;
-  while (!(result = WriteTextFile(page)).file) {
+  while (true) {
+    if (changed_outside && !overwrite_all_) {
+      if (LeaveFileToOthers(page)) return SaveResult::Saved;
+      const Answer answer = document_host().Confirm(Question::OverwriteFile, path);
+      if (answer == Answer::No) return SaveResult::Skipped;
+      if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
+      overwrite_all_ = answer == Answer::All;
+    }
+    if ((result = WriteTextFile(page, seen)).file) break;
+    if (result.failure == ReplacementFailure::TargetChanged) {
+      seen = GetFileInfo(path);
+      changed_outside = true;
+      continue;
+    }
     const Question retry =
         result.failure == ReplacementFailure::NoTemporaryFile ? Question::RetryNoTempFile : Question::RetrySave;
     if (document_host().Confirm(retry, path) != Answer::Yes) return SaveResult::Failed;

@@ -25,6 +25,11 @@ void RemoveLeftTemporaryFiles(const CString& folder) {
   }
 }
 
+bool StandsAsSeen(const std::optional<FileInfo>& now, const std::optional<FileInfo>& seen) {
+  if (!now || !seen) return !now && !seen;
+  return now->exact_time == seen->exact_time && now->size == seen->size && now->is_folder == seen->is_folder;
+}
+
 // A name that is taken belongs to a save in progress, or to a file that is in use: it is passed over, never reused.
 // The names are short so that they fit wherever the target's does. Empty when no file can be made, or none that can be
 // held as a save needs it, as on a file system without locks.
@@ -65,6 +70,7 @@ bool CFileReplacement::Commit() {
   if (!is_open()) return false;
   std::optional<FileInfo> written = file_.Flush() ? file_.OpenFileInfo() : std::nullopt;
   if (!written) return Fail(ReplacementFailure::Write);
+  if (seen_ && !StandsAsSeen(GetFileInfo(target_), *seen_)) return Fail(ReplacementFailure::TargetChanged);
   if (!MoveFileOver(temporary_, target_)) {
     Discard();
     return Fail(ReplacementFailure::Replace);

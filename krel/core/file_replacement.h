@@ -23,6 +23,7 @@ enum class ReplacementFailure {
   NoTemporaryFile,  // none could be made beside the target, or none held as a save needs, as without locks
   Write,            // a transfer to the temporary file failed, as on a full disk
   Replace,          // the temporary file could not take the target's place, which may be open elsewhere
+  TargetChanged,    // the target no longer stands as the caller saw it
   Close,            // the target holds every new byte, which was on the disk before it took the name
 };
 
@@ -45,6 +46,10 @@ class CFileReplacement {
   // and the temporary one gone.
   [[nodiscard]] bool Commit();
 
+  // Has Commit replace the target only while it still has the time and size that the caller saw, or is still missing
+  // when the caller saw none: so another program's write, up to the moment of the replacement, is not lost unasked.
+  void ReplaceOnlyIfUnchanged(const std::optional<FileInfo>& seen) { seen_ = seen; }
+
   // After a failure: what went wrong.
   ReplacementFailure failure() const { return failure_; }
   // After a Commit: the target as this wrote it, before any other program could touch it.
@@ -59,6 +64,7 @@ class CFileReplacement {
   CString temporary_;  // empty while there is no temporary file
   ReplacementFailure failure_ = ReplacementFailure::None;
   std::optional<FileInfo> written_;
+  std::optional<std::optional<FileInfo>> seen_;  // unset: replace whatever is there
 };
 
 // Replaces or creates a file whose contents are at hand in one piece.
