@@ -70,10 +70,14 @@ bool CFileReplacement::Commit() {
   if (!is_open()) return false;
   std::optional<FileInfo> written = file_.Flush() ? file_.OpenFileInfo() : std::nullopt;
   if (!written) return Fail(ReplacementFailure::Write);
-  if (seen_ && !StandsAsSeen(GetFileInfo(target_), *seen_)) return Fail(ReplacementFailure::TargetChanged);
-  if (!MoveFileOver(temporary_, target_)) {
+  bool target_changed = false;
+  const auto target_as_seen = [&] {
+    target_changed = seen_ && !StandsAsSeen(GetFileInfo(target_), *seen_);
+    return !target_changed;
+  };
+  if (!MoveFileOver(temporary_, target_, target_as_seen)) {
     Discard();
-    return Fail(ReplacementFailure::Replace);
+    return Fail(target_changed ? ReplacementFailure::TargetChanged : ReplacementFailure::Replace);
   }
   temporary_.Clear();
   if (!file_.CloseFile()) return Fail(ReplacementFailure::Close);

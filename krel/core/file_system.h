@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -77,5 +78,7 @@ std::optional<FileInfo> GetOpenFileInfo(std::FILE* stream);
 CString FollowLinks(std::string_view path);
 
 // Renames `source` to `target` in one step. A file that is replaced hands its attributes and permissions on to the new
-// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open.
-[[nodiscard]] bool MoveFileOver(std::string_view source, std::string_view target);
+// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open, or when
+// `last_look`, asked as the last step before the renaming, says no.
+[[nodiscard]] bool MoveFileOver(std::string_view source, std::string_view target,
+                                const std::function<bool()>& last_look = {});

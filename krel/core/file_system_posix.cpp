@@ -175,7 +175,7 @@ CString FollowLinks(std::string_view path) {
   return error ? CString(path) : FromNative(target);
 }
 
-bool MoveFileOver(std::string_view source, std::string_view target) {
+bool MoveFileOver(std::string_view source, std::string_view target, const std::function<bool()>& last_look) {
   const std::optional<FileInfo> old = GetFileInfo(target);
   if (old && (old->read_only || old->is_folder)) return false;
 
@@ -183,5 +183,6 @@ bool MoveFileOver(std::string_view source, std::string_view target) {
   const NativePath to = ToNative(target);
   struct stat status {};
   if (stat(to.c_str(), &status) == 0) chmod(from.c_str(), status.st_mode & 07777);
+  if (last_look && !last_look()) return false;
   return rename(from.c_str(), to.c_str()) == 0;
 }

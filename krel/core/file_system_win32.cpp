@@ -214,7 +214,7 @@ CString FollowLinks(std::string_view path) {
   return GetFileAttributesA(target.c_str()) == INVALID_FILE_ATTRIBUTES ? CString(path) : target;
 }
 
-bool MoveFileOver(std::string_view source, std::string_view target) {
+bool MoveFileOver(std::string_view source, std::string_view target, const std::function<bool()>& last_look) {
   const CString from = source;
   const CString to = target;
   WIN32_FILE_ATTRIBUTE_DATA old;
@@ -223,5 +223,6 @@ bool MoveFileOver(std::string_view source, std::string_view target) {
     HandOnAttributes(to, old, from);
   }
   // ReplaceFile would keep the attributes by itself, but between its two renames there is no file under the name.
+  if (last_look && !last_look()) return false;
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
