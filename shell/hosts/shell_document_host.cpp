@@ -57,7 +57,8 @@ class CShellDocumentHost final : public CDocumentHost {
       case Question::UpdateFromFile:
         return AskAbout(IDS_ASK_UPDATE_FROM_FILE, subject, {Cancel, All, No, Yes});
       case Question::DiscardUnsavedEdits:
-        return AskAbout(IDS_ASK_DISCARD_UNSAVED_EDITS, subject, {No, Yes});
+        // No, the default, keeps the edits.
+        return AskAbout(IDS_ASK_DISCARD_UNSAVED_EDITS, subject, {Yes, No});
       case Question::RetrySave:
         return OfferRetry(IDS_UNABLE_TO_SAVE, subject);
       case Question::RetryNoTempFile:
