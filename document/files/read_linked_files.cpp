@@ -83,8 +83,8 @@ bool LiesInMacro(const CPage* page) {
 // a file, though here every byte goes to memory.
 std::optional<CString> TextAsWritten(const CRoot& root, int file_page, int segment_count) {
   constexpr int64_t kFoldLineRoom = 1024;
-  for (int64_t room = root.page(file_page).length() + kFoldLineRoom * segment_count; room < 4 * int64_t{kMaxTextLength};
-       room *= 2) {
+  for (int64_t room = root.page(file_page).length() + kFoldLineRoom * segment_count;
+       room <= 2 * int64_t{kMaxTextLength}; room *= 2) {
     CBinaryFile file;
     if (!file.OpenFile(root.page(file_page).LinkedPath(), FileMode::Read)) return std::nullopt;
     std::vector<uint8_t> block(room);
