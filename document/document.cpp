@@ -27,7 +27,9 @@ void CDocument::SetFileName(const CString& name, HeaderName header_name) {
   ForEachPage([&](CPage& each) {
     if (each.linked_file.empty()) return;
     const CString old_path = FullPathOf(MakeAbsolutePath(each.linked_file, old_folder));
-    if (!old_path.EqualsNoCase(FullPathOf(each.LinkedPath()))) each.ForgetFileState();
+    if (old_path.EqualsNoCase(FullPathOf(each.LinkedPath()))) return;
+    each.ForgetFileState();
+    RecallWrittenFile(each);
   });
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "document/container/document_file.h"
 #include "document/document_handle.h"
@@ -81,6 +83,11 @@ class CDocument final : public CDocumentFile {
   void MarkTitledPagesChanged();
   // Offers to take back every linked file that another program has changed. False when the user cancelled.
   bool CheckLinkedFiles();
+  // A page has just written its linked file, which this document thereby knows as it left it.
+  void RememberWrittenFile(const CPage& page);
+  // A page that is bound anew to a file that this document wrote knows it as this document left it: so the next save
+  // asks before overwriting it only when another program has written it since.
+  void RecallWrittenFile(CPage& page) const;
 
  private:
   friend class CDocumentHandle;
@@ -90,4 +97,6 @@ class CDocument final : public CDocumentFile {
   std::unique_ptr<CViewRecord> NewView(CRootRecord& owner) override;
 
   bool modified_ = false;
+  // By the lower-case full path; only while the document is open.
+  std::unordered_map<std::string, std::pair<uint32_t, FileStamp>> written_files_;
 };

@@ -23,7 +23,9 @@ enum class Question {
   LoadFileIntoPage,     // the page's title; No, Yes
   OverwriteFile,        // the path of a file that another program changed; Cancel, All, No, Yes
   UpdateFromFile,       // the path of a file that another program changed; Cancel, All, No, Yes
+  DiscardUnsavedEdits,  // the path of that file, whose pages hold edits that taking it in throws away; No, Yes
   RetrySave,            // the path that could not be written; Cancel, or Yes for Retry
+  RetryNoTempFile,      // the same, for want of a temporary file beside it that a save can hold
   RetryOpen,            // the name of a root's text file that could not be read; Cancel, or Yes for Retry
 };
 

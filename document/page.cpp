@@ -87,6 +87,7 @@ void CPage::Rebind(std::string_view name) {
   linked_file = name;
   if (!EqualsNoCase(LinkedPath(), old_path)) {
     ForgetFileState();
+    document().RecallWrittenFile(*this);
     // The page's text enters or leaves the file around it.
     if (old_path.empty() != linked_file.empty() && parent()) parent()->handle().MarkModified();
   }

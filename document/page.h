@@ -59,7 +59,8 @@ class CPage final : public CPageRecord {
   // overwritten without a question.
   void SetLinkedFile(std::string_view path);
   // Binds the page to the file with this stored name, or to none. Another file than before counts as never read, so
-  // saving asks before overwriting it. Whatever has to be written anew is marked modified.
+  // saving asks before overwriting it, unless this document wrote it last and no other program has since. Whatever
+  // has to be written anew is marked modified.
   void Rebind(std::string_view name);
   // The linked file's absolute path; empty when there is none.
   CString LinkedPath() const;

@@ -23,7 +23,12 @@ struct PageDraft {
   PageFields fields;  // the line count is worked out
 };
 
-enum class UpdateResult { Updated, StructureChanged, Failed };
+enum class UpdateResult {
+  Updated,
+  PartlyUpdated,  // a change that the pages cannot keep, as one of a computed text, is left in the file alone
+  StructureChanged,
+  Failed,
+};
 
 class CRoot final : public CRootRecord {
  public:

@@ -9,6 +9,7 @@
 #include "document/folds/file_layout.h"
 #include "document/folds/fold_marks.h"
 #include "krel/core/assertion.h"
+#include "krel/core/binary_file.h"
 #include "krel/core/file_system.h"
 
 namespace {
@@ -78,22 +79,46 @@ bool LiesInMacro(const CPage* page) {
   return page != nullptr;
 }
 
-// The pieces are the segments as the file has them now.
-bool TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, const std::vector<FoldPiece>& pieces) {
+// The bytes that a save would write to the page's file now, from the writer itself, so that what it adds of its own,
+// such as a line end before a fold line, counts as no change. Nothing when the file cannot be opened: the stream needs
+// a file, though here every byte goes to memory.
+std::optional<CString> TextAsWritten(const CRoot& root, int file_page, int segment_count) {
+  constexpr int64_t kFoldLineRoom = 1024;
+  for (int64_t room = root.page(file_page).length() + kFoldLineRoom * segment_count;
+       room <= 2 * int64_t{kMaxTextLength}; room *= 2) {
+    CBinaryFile file;
+    if (!file.OpenFile(root.page(file_page).LinkedPath(), FileMode::Read)) return std::nullopt;
+    std::vector<uint8_t> block(room);
+    file.AttachMemory(block, 0);
+    WriteFileText(file, root, file_page);
+    if (!file.failed()) return CString(std::string_view(reinterpret_cast<const char*>(block.data()), file.Tell()));
+  }
+  return std::nullopt;
+}
+
+// The pieces are the segments as the file has them now, and as a save would write them, if that can be split so.
+UpdateResult TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, const std::vector<FoldPiece>& pieces,
+                         const std::vector<FoldPiece>& as_written) {
   std::vector<std::pair<CPage*, std::string_view>> macros;
   std::set<CPage*> changed;
   bool taken = true;
+  bool left = false;  // a change of the file that no page took
   // From the end, and the macros last, so that no edit moves a segment which is still to be looked at.
   for (size_t i = segments.size(); taken && i-- > 0;) {
     CPage& page = root.page(segments[i].page);
     const CString old_text = OwnText(root, segments[i]);
-    const bool is_computed = page.handle().IsLinkPage() && page.handle().MacroState() == MacroCall::Variable;
-    if (old_text == pieces[i].text || is_computed) continue;
-    if (CPage* macro = MacroToUpdate(page)) {
+    // A piece as the page has it, or as the writer puts it, is no change.
+    if (old_text == pieces[i].text || (!as_written.empty() && as_written[i].text == pieces[i].text)) continue;
+    if (page.handle().IsLinkPage() && page.handle().MacroState() == MacroCall::Variable) {
+      // Its text is computed at every save, which would put back what the file had before.
+      left = true;
+    } else if (CPage* macro = MacroToUpdate(page)) {
       macros.emplace_back(macro, pieces[i].text);
     } else {
       taken = CopyOwnText(root, segments[i], old_text, pieces[i].text);
       changed.insert(&page);
+      // The next save gives a caller the macro's text again.
+      left |= page.handle().IsLinkPage();
     }
   }
   for (auto macro = macros.rbegin(); taken && macro != macros.rend(); ++macro) {
@@ -104,7 +129,8 @@ bool TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, const st
   // Only the mark tells the next save that the macro's callers are out of date.
   const CPage& file_page = root.page(segments.front().page);
   if (!changed.empty() && LiesInMacro(&file_page)) file_page.handle().MarkModified();
-  return taken;
+  if (!taken) return UpdateResult::Failed;
+  return left ? UpdateResult::PartlyUpdated : UpdateResult::Updated;
 }
 
 // A page that has just been bound to a file has nothing to update. Were it given the file's time, the next save would
@@ -113,13 +139,34 @@ bool FollowsItsFile(const CPage& page) {
   return page.handle().HasLinkedFile() && (page.file_time != 0 || !page.modified);
 }
 
-// False when the file is to be offered again.
-bool TakeBackFile(CPage& page) {
-  if (page.root().IsFolded() || page.document().IsSingleSmallPage()) {
-    return page.root().UpdateFromFile(page.IndexInRoot()) != UpdateResult::Failed;
+bool CanTakeIn(const CPage& page) { return page.root().IsFolded() || page.document().IsSingleSmallPage(); }
+
+// How much of a changed file went into its pages.
+enum class Taken {
+  Whole,
+  NotAll,  // what is left, a save overwrites only with consent
+  Later,   // nothing: the file is to be offered again
+};
+
+Taken TakeBackFile(CPage& page) {
+  if (!CanTakeIn(page)) {
+    document_host().Report(Problem::FilesNotFolded, {});
+    return Taken::NotAll;
   }
-  document_host().Report(Problem::FilesNotFolded, {});
-  return true;
+  switch (page.root().UpdateFromFile(page.IndexInRoot())) {
+    case UpdateResult::Updated:
+      return Taken::Whole;
+    case UpdateResult::Failed:
+      return Taken::Later;
+    default:
+      return Taken::NotAll;
+  }
+}
+
+// Edits that have not reached the file yet are thrown away only with consent.
+bool MayTakeIn(const CPage& page) {
+  if (!CanTakeIn(page) || !page.handle().FileLacksText()) return true;
+  return document_host().Confirm(Question::DiscardUnsavedEdits, page.LinkedPath()) == Answer::Yes;
 }
 
 }  // namespace
@@ -147,16 +194,28 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   const auto contents = ReadLinkedFile(file_page);
   if (!contents) return UpdateResult::Failed;
 
-  const auto syntax = IsFolded() ? FoldSyntax(index) : std::nullopt;
-  const auto pieces =
-      syntax ? syntax->Split(contents->text) : std::vector{FoldPiece{contents->text, FoldStep::End, {}}};
   const auto segments = LayOutFile(*this, index);
-  if (!std::ranges::equal(segments, pieces, {}, &FileSegment::then, &FoldPiece::then)) {
+  const std::optional<CString> written = TextAsWritten(*this, index, static_cast<int>(segments.size()));
+  // The file holds what the next save would write.
+  if (written && *written == contents->text) return UpdateResult::Updated;
+
+  const auto syntax = IsFolded() ? FoldSyntax(index) : std::nullopt;
+  const auto split = [&](std::string_view text) {
+    return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}}};
+  };
+  const auto pieces = split(contents->text);
+  const auto same_structure = [&](const std::vector<FoldPiece>& others) {
+    return std::ranges::equal(segments, others, {}, &FileSegment::then, &FoldPiece::then);
+  };
+  if (!same_structure(pieces)) {
     document_host().Report(Problem::StructureChanged, file_page.linked_file);
     file_page.handle().MarkModified();
     return UpdateResult::StructureChanged;
   }
-  return TakeChanges(*this, segments, pieces) ? UpdateResult::Updated : UpdateResult::Failed;
+  // Where the texts themselves hold what reads as fold lines, the pages can only be compared as they are.
+  std::vector<FoldPiece> as_written = written ? split(*written) : std::vector<FoldPiece>{};
+  if (!same_structure(as_written)) as_written.clear();
+  return TakeChanges(*this, segments, pieces, as_written);
 }
 
 bool CDocument::CheckLinkedFiles() {
@@ -171,8 +230,10 @@ bool CDocument::CheckLinkedFiles() {
           update_all ? Answer::All : document_host().Confirm(Question::UpdateFromFile, each.LinkedPath());
       if (answer == Answer::Cancel) return true;
       update_all = answer == Answer::All;
-      if (answer != Answer::No && !TakeBackFile(each)) return false;
-      declined = answer == Answer::No;
+      const Taken taken = answer != Answer::No && MayTakeIn(each) ? TakeBackFile(each) : Taken::NotAll;
+      if (taken == Taken::Later) return false;
+      // The file holds what the pages do not: the next save asks before it overwrites that.
+      declined = taken != Taken::Whole;
       changed = true;
     }
     each.TakeFileState(*file);

@@ -45,17 +45,26 @@ void ClearMarksOutsideFiles(CDocument& document) {
   for (CPage* page : unwritten) page->modified = true;
 }
 
-bool WriteTextFile(const CPage& file_page) {
+// The file as it was written, or why it was not.
+struct WrittenFile {
+  std::optional<FileInfo> file;
+  ReplacementFailure failure = ReplacementFailure::None;
+};
+
+// Replaces the file only while it stands as it was seen.
+WrittenFile WriteTextFile(const CPage& file_page, const std::optional<FileInfo>& seen) {
   const CRoot& root = file_page.root();
   // The file of a root's first page gets every byte of the root, which the reader has made sure the page covers.
   const bool covers = !file_page.IsFirstPage() || file_page.range() == TextRange{0, root.text_length};
-  if (!Assert(covers, kModule, "The first page does not cover its root's text")) return false;
+  if (!Assert(covers, kModule, "The first page does not cover its root's text")) return {};
   const CString path = file_page.LinkedPath();
-  if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return false;
+  if (const CString folder = PathOf(path); !folder.empty() && !EnsureFolder(folder)) return {};
   CBinaryFile file;
   CFileReplacement replacement(file, path);
+  replacement.ReplaceOnlyIfUnchanged(seen);
   WriteFileText(file, root, file_page.IndexInRoot());
-  return replacement.Commit();
+  if (!replacement.Commit()) return {.file = std::nullopt, .failure = replacement.failure()};
+  return {.file = replacement.written(), .failure = ReplacementFailure::None};
 }
 
 bool IsOutsideChange(FileState state) { return state == FileState::BothChanged || state == FileState::FileChanged; }
@@ -106,20 +115,34 @@ bool CTextFileSaver::LeaveFileToOthers(CPage& page) {
 }
 
 SaveResult CTextFileSaver::Save(CPage& page) {
+  const CString path = page.LinkedPath();
+  // Seen first: any later change, up to the moment of the replacement, is one that the user was not asked about.
+  std::optional<FileInfo> seen = GetFileInfo(path);
   const FileState state = page.handle().CompareFileTime();
   if (state == FileState::InStep) return SaveResult::Saved;
-  const CString path = page.LinkedPath();
-  if (IsOutsideChange(state) && !overwrite_all_) {
-    if (LeaveFileToOthers(page)) return SaveResult::Saved;
-    const Answer answer = document_host().Confirm(Question::OverwriteFile, path);
-    if (answer == Answer::No) return SaveResult::Skipped;
-    if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
-    overwrite_all_ = answer == Answer::All;
+  bool changed_outside = IsOutsideChange(state);
+  WrittenFile result;
+  while (true) {
+    if (changed_outside && !overwrite_all_) {
+      if (LeaveFileToOthers(page)) return SaveResult::Saved;
+      const Answer answer = document_host().Confirm(Question::OverwriteFile, path);
+      if (answer == Answer::No) return SaveResult::Skipped;
+      if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
+      overwrite_all_ = answer == Answer::All;
+    }
+    if ((result = WriteTextFile(page, seen)).file) break;
+    if (result.failure == ReplacementFailure::TargetChanged) {
+      seen = GetFileInfo(path);
+      changed_outside = true;
+      continue;
+    }
+    const Question retry =
+        result.failure == ReplacementFailure::NoTemporaryFile ? Question::RetryNoTempFile : Question::RetrySave;
+    if (document_host().Confirm(retry, path) != Answer::Yes) return SaveResult::Failed;
   }
-  while (!WriteTextFile(page)) {
-    if (document_host().Confirm(Question::RetrySave, path) != Answer::Yes) return SaveResult::Failed;
-  }
-  if (const auto file = GetFileInfo(path)) page.TakeFileState(*file);
+  // As the file left this program: what another program may have written since stays a change of its own.
+  page.TakeFileState(*result.file);
+  document_.RememberWrittenFile(page);
   for (CPage* written : PagesOfFile(page)) written->modified = false;
   if (!document_.header().file_name.empty() && !document_.modified()) document_.handle().SetModified(true);
   return SaveResult::Saved;
@@ -147,6 +170,24 @@ FileState CPageHandle::CompareFileTime() const {
   // Left alone, the other program's text stays; a change of the page's may replace it only with consent.
   if (page_.file_stamp && page_.file_stamp->declined && modified) return FileState::BothChanged;
   return modified ? FileState::PageChanged : FileState::InStep;
+}
+
+namespace {
+
+std::string WrittenFileKey(const CPage& page) { return ToLower(FullPathOf(page.LinkedPath())).str(); }
+
+}  // namespace
+
+void CDocument::RememberWrittenFile(const CPage& page) {
+  if (page.file_stamp) written_files_[WrittenFileKey(page)] = {page.file_time, *page.file_stamp};
+}
+
+void CDocument::RecallWrittenFile(CPage& page) const {
+  if (!page.handle().HasLinkedFile()) return;
+  const auto known = written_files_.find(WrittenFileKey(page));
+  if (known == written_files_.end()) return;
+  page.file_time = known->second.first;
+  page.file_stamp = known->second.second;
 }
 
 SaveResult SaveTextFiles(CDocument& document) { return CTextFileSaver(document).SaveAll(); }

@@ -45,6 +45,10 @@ class CBinaryFile {
   bool CloseFile();
 
   bool is_open() const { return file_ != nullptr; }
+  // The open file's time and size; nothing in memory mode or without a file.
+  std::optional<FileInfo> OpenFileInfo() const {
+    return file_ && !memory_ ? GetOpenFileInfo(file_.get()) : std::nullopt;
+  }
   bool failed() const { return failed_; }
   // For a reader or writer that finds fault with the data itself.
   void MarkFailed() { failed_ = true; }

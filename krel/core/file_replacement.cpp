@@ -25,11 +25,18 @@ void RemoveLeftTemporaryFiles(const CString& folder) {
   }
 }
 
+bool StandsAsSeen(const std::optional<FileInfo>& now, const std::optional<FileInfo>& seen) {
+  if (!now || !seen) return !now && !seen;
+  return now->exact_time == seen->exact_time && now->size == seen->size && now->is_folder == seen->is_folder;
+}
+
 // A name that is taken belongs to a save in progress, or to a file that is in use: it is passed over, never reused.
-// The names are short so that they fit wherever the target's does. Empty when no file can be made.
+// The names are short so that they fit wherever the target's does. Empty when no file can be made, or none that can be
+// held as a save needs it, as on a file system without locks.
 CString OpenTemporaryFile(CBinaryFile& file, const CString& folder) {
+  constexpr int kMostTries = 100;
   RemoveLeftTemporaryFiles(folder);
-  for (int number = 1, misses = 0;;) {
+  for (int number = 1, misses = 0; number <= kMostTries;) {
     const CString path = folder + kTemporaryPrefix + CString::Format("%i", number) + kTemporarySuffix;
     if (file.OpenFile(path, FileMode::CreateNew)) return path;
     // A file that was being removed may have taken the name for a moment.
@@ -39,6 +46,7 @@ CString OpenTemporaryFile(CBinaryFile& file, const CString& folder) {
       return {};
     }
   }
+  return {};
 }
 
 }  // namespace
@@ -47,24 +55,42 @@ CFileReplacement::CFileReplacement(CBinaryFile& file, std::string_view target)
     : file_(file), target_(FollowLinks(FullPathOf(target))) {
   const std::optional<FileInfo> old = GetFileInfo(target_);
   if (old && (old->read_only || old->is_folder)) {
-    file_.CloseFile();
-    file_.MarkFailed();
+    Fail(ReplacementFailure::Protected);
     return;
   }
   temporary_ = OpenTemporaryFile(file_, PathOf(target_));
+  if (temporary_.empty()) Fail(ReplacementFailure::NoTemporaryFile);
 }
 
 CFileReplacement::~CFileReplacement() { Discard(); }
 
-// The temporary file is moved while still open, so that no other save can take it for a forgotten one.
+// The temporary file is moved while still open, so that no other save can take it for a forgotten one. Its state is
+// taken before, from the file itself: once it has the target's name, another program may write to it at any moment.
 bool CFileReplacement::Commit() {
-  if (is_open() && file_.Flush() && MoveFileOver(temporary_, target_)) {
-    temporary_.Clear();
-    // Every byte is on the disk already.
-    file_.CloseFile();
-    return true;
+  if (!is_open()) return false;
+  std::optional<FileInfo> written = file_.Flush() ? file_.OpenFileInfo() : std::nullopt;
+  if (!written) return Fail(ReplacementFailure::Write);
+  bool target_changed = false;
+  const auto target_as_seen = [&] {
+    target_changed = seen_ && !StandsAsSeen(GetFileInfo(target_), *seen_);
+    return !target_changed;
+  };
+  if (!MoveFileOver(temporary_, target_, target_as_seen)) {
+    Discard();
+    return Fail(target_changed ? ReplacementFailure::TargetChanged : ReplacementFailure::Replace);
   }
+  temporary_.Clear();
+  if (!file_.CloseFile()) return Fail(ReplacementFailure::Close);
+  written->name = FileNameOf(target_);
+  written_ = std::move(written);
+  return true;
+}
+
+bool CFileReplacement::Fail(ReplacementFailure failure) {
   Discard();
+  file_.CloseFile();
+  file_.MarkFailed();
+  failure_ = failure;
   return false;
 }
 

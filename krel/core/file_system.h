@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -67,6 +68,9 @@ using FileStream = std::unique_ptr<std::FILE, FileStreamCloser>;
 // A binary stream that child processes do not inherit; null when the file cannot be opened or is a folder.
 FileStream OpenFileStream(std::string_view path, FileMode mode);
 
+// The file that the stream is open on, as it stands now, wherever it has been moved to. Its name is left empty.
+std::optional<FileInfo> GetOpenFileInfo(std::FILE* stream);
+
 // Returns once everything written to the stream is on the disk.
 [[nodiscard]] bool FlushToDisk(std::FILE* stream);
 
@@ -74,5 +78,7 @@ FileStream OpenFileStream(std::string_view path, FileMode mode);
 CString FollowLinks(std::string_view path);
 
 // Renames `source` to `target` in one step. A file that is replaced hands its attributes and permissions on to the new
-// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open.
-[[nodiscard]] bool MoveFileOver(std::string_view source, std::string_view target);
+// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open, or when
+// `last_look`, asked as the last step before the renaming, says no.
+[[nodiscard]] bool MoveFileOver(std::string_view source, std::string_view target,
+                                const std::function<bool()>& last_look = {});

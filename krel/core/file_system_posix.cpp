@@ -80,18 +80,28 @@ bool IsStillNamedBy(int descriptor, const NativePath& path) {
          open.st_ino == named.st_ino;
 }
 
-}  // namespace
-
-std::optional<FileInfo> GetFileInfo(std::string_view path) {
-  struct stat status {};
-  if (stat(ToNative(path).c_str(), &status) != 0) return std::nullopt;
+FileInfo ToFileInfo(std::string_view name, const struct stat& status) {
   const bool is_folder = S_ISDIR(status.st_mode);
-  return FileInfo{.name = FileNameOf(path),
+  return FileInfo{.name = name,
                   .size = is_folder ? 0 : status.st_size,
                   .time = ToTimeStamp(status.st_mtime),
                   .exact_time = ToExactTime(status.st_mtim),
                   .is_folder = is_folder,
                   .read_only = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0};
+}
+
+}  // namespace
+
+std::optional<FileInfo> GetFileInfo(std::string_view path) {
+  struct stat status {};
+  if (stat(ToNative(path).c_str(), &status) != 0) return std::nullopt;
+  return ToFileInfo(FileNameOf(path), status);
+}
+
+std::optional<FileInfo> GetOpenFileInfo(std::FILE* stream) {
+  struct stat status {};
+  if (fstat(fileno(stream), &status) != 0) return std::nullopt;
+  return ToFileInfo({}, status);
 }
 
 std::vector<FileInfo> FindFiles(std::string_view pattern) {
@@ -147,7 +157,10 @@ FileStream OpenFileStream(std::string_view path, FileMode mode) {
   if (!stream || mode != FileMode::CreateNew) return stream;
   // Until the lock is taken, RemoveUnusedFile may take the new file for a forgotten one.
   const int descriptor = fileno(stream.get());
-  return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsStillNamedBy(descriptor, native) ? std::move(stream) : nullptr;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 && IsStillNamedBy(descriptor, native)) return stream;
+  // A file system without locks would otherwise fill the folder with the files of every try.
+  if (IsStillNamedBy(descriptor, native)) unlink(native.c_str());
+  return nullptr;
 }
 
 bool FlushToDisk(std::FILE* stream) {
@@ -162,7 +175,7 @@ CString FollowLinks(std::string_view path) {
   return error ? CString(path) : FromNative(target);
 }
 
-bool MoveFileOver(std::string_view source, std::string_view target) {
+bool MoveFileOver(std::string_view source, std::string_view target, const std::function<bool()>& last_look) {
   const std::optional<FileInfo> old = GetFileInfo(target);
   if (old && (old->read_only || old->is_folder)) return false;
 
@@ -170,5 +183,6 @@ bool MoveFileOver(std::string_view source, std::string_view target) {
   const NativePath to = ToNative(target);
   struct stat status {};
   if (stat(to.c_str(), &status) == 0) chmod(from.c_str(), status.st_mode & 07777);
+  if (last_look && !last_look()) return false;
   return rename(from.c_str(), to.c_str()) == 0;
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// For WIN32_FIND_DATAA and WIN32_FILE_ATTRIBUTE_DATA.
+// For WIN32_FIND_DATAA, WIN32_FILE_ATTRIBUTE_DATA and BY_HANDLE_FILE_INFORMATION.
 template <typename Data>
 FileInfo ToFileInfo(std::string_view name, const Data& data) {
   return {.name = name,
@@ -145,8 +145,13 @@ int CreateNewFile(const CString& path) {
   const int descriptor = LockAgainstOthers(file) && IsStillNamedBy(file, path)
                              ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY)
                              : -1;
-  if (descriptor < 0) CloseHandle(file);
-  return descriptor;
+  if (descriptor >= 0) return descriptor;
+  // A file system without locks would otherwise fill the folder with the files of every try. The file is the one that
+  // was created here unless someone else has moved or removed it meanwhile.
+  const bool is_own = IsStillNamedBy(file, path);
+  CloseHandle(file);
+  if (is_own) DeleteFileA(path.c_str());
+  return -1;
 }
 
 std::string_view WithoutLongPathPrefix(std::string_view path) {
@@ -170,7 +175,8 @@ bool RemoveUnusedFile(std::string_view path) {
   if (IsLink(name)) return false;
   HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
-  const bool removed = LockAgainstOthers(file) && DeleteFileA(name.c_str());
+  // The file may have been removed, and the name taken by another, between the listing and the opening.
+  const bool removed = LockAgainstOthers(file) && IsStillNamedBy(file, name) && DeleteFileA(name.c_str());
   CloseHandle(file);
   return removed;
 }
@@ -187,6 +193,13 @@ FileStream OpenFileStream(std::string_view path, FileMode mode) {
   return stream;
 }
 
+std::optional<FileInfo> GetOpenFileInfo(std::FILE* stream) {
+  BY_HANDLE_FILE_INFORMATION data;
+  const auto file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  if (file == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file, &data)) return std::nullopt;
+  return ToFileInfo({}, data);
+}
+
 bool FlushToDisk(std::FILE* stream) {
   return std::fflush(stream) == 0 && !std::ferror(stream) && _commit(_fileno(stream)) == 0;
 }
@@ -201,7 +214,7 @@ CString FollowLinks(std::string_view path) {
   return GetFileAttributesA(target.c_str()) == INVALID_FILE_ATTRIBUTES ? CString(path) : target;
 }
 
-bool MoveFileOver(std::string_view source, std::string_view target) {
+bool MoveFileOver(std::string_view source, std::string_view target, const std::function<bool()>& last_look) {
   const CString from = source;
   const CString to = target;
   WIN32_FILE_ATTRIBUTE_DATA old;
@@ -210,5 +223,6 @@ bool MoveFileOver(std::string_view source, std::string_view target) {
     HandOnAttributes(to, old, from);
   }
   // ReplaceFile would keep the attributes by itself, but between its two renames there is no file under the name.
+  if (last_look && !last_look()) return false;
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }

@@ -61,8 +61,13 @@ class CShellDocumentHost final : public CDocumentHost {
         return AskAbout(IDS_ASK_OVERWRITE, subject, {Cancel, All, No, Yes});
       case Question::UpdateFromFile:
         return AskAbout(IDS_ASK_UPDATE_FROM_FILE, subject, {Cancel, All, No, Yes});
+      case Question::DiscardUnsavedEdits:
+        // No, the default, keeps the edits.
+        return AskAbout(IDS_ASK_DISCARD_UNSAVED_EDITS, subject, {Yes, No});
       case Question::RetrySave:
         return OfferRetry(IDS_UNABLE_TO_SAVE, subject);
+      case Question::RetryNoTempFile:
+        return OfferRetry(IDS_UNABLE_TO_SAVE_WITHOUT_TEMPORARY, subject);
       case Question::RetryOpen:
         return OfferRetry(IDS_UNABLE_TO_OPEN, subject);
     }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "tests/support/scratch_folder.h"
 
 using testing::ElementsAre;
@@ -69,4 +71,73 @@ TEST(FileReplacement, RemovesWhatKilledSavesLeftButNotWhatARunningOneUses) {
 
   EXPECT_EQ(folder.Read("a.c") + folder.Read("b.c"), "ab");
   EXPECT_THAT(folder.Names(), ElementsAre("a.c", "a~qv1.tmp", "b.c", "~qv.tmp", "~qv1.tmp.c", "~qv1a.tmp", "~qvx.tmp"));
+}
+
+TEST(FileReplacement, TellsHowTheFileThatItWroteStands) {
+  const CScratchFolder folder;
+  const CString path = folder.Write("a.c", "old");
+  CBinaryFile file;
+  CFileReplacement replacement(file, path);
+  file.WriteBytes("new");
+  ASSERT_TRUE(replacement.Commit());
+  const std::optional<FileInfo> written = replacement.written();
+  const std::optional<FileInfo> found = GetFileInfo(path);
+  ASSERT_TRUE(written && found);
+  EXPECT_EQ(written->name, "a.c");
+  EXPECT_EQ(written->size, 3);
+  EXPECT_EQ(written->exact_time, found->exact_time);
+  EXPECT_EQ(written->time, found->time);
+
+  // Another program's write that follows at once is its own, whatever the path says now.
+  folder.Write("a.c", "theirs");
+  EXPECT_EQ(replacement.written()->size, 3);
+}
+
+TEST(FileReplacement, GivesUpAndSaysWhyWhenNoTemporaryFileCanBeHeld) {
+  const CScratchFolder folder;
+  const CString path = folder.Write("a.c", "old");
+  // As if that many saves were running in the folder.
+  std::vector<FileStream> running;
+  for (int number = 1; number <= 100; ++number) {
+    running.push_back(OpenFileStream(folder.Path(CString::Format("~qv%i.tmp", number)), FileMode::CreateNew));
+    ASSERT_TRUE(running.back()) << number;
+  }
+  {
+    CBinaryFile file;
+    CFileReplacement replacement(file, path);
+    EXPECT_FALSE(replacement.is_open());
+    file.WriteBytes("new");
+    EXPECT_FALSE(replacement.Commit());
+    EXPECT_EQ(replacement.failure(), ReplacementFailure::NoTemporaryFile);
+  }
+  EXPECT_EQ(folder.Read("a.c"), "old");
+  EXPECT_EQ(folder.Names().size(), 101u);
+
+  running.clear();
+  EXPECT_TRUE(WriteWholeFile(path, "new"));
+  EXPECT_THAT(folder.Names(), ElementsAre("a.c"));
+}
+
+TEST(FileReplacement, ReplacesOnlyWhatItWasToldOfWhenAsked) {
+  const CScratchFolder folder;
+  const struct {
+    const char* before;  // null for no file
+    const char* meanwhile;
+    bool replaced;
+  } cases[] = {{"old", nullptr, true}, {nullptr, nullptr, true}, {"old", "theirs", false}, {nullptr, "theirs", false}};
+  for (const auto& [before, meanwhile, replaced] : cases) {
+    SCOPED_TRACE(std::string(before ? before : "none") + " " + (meanwhile ? meanwhile : "none"));
+    const CString path = folder.Path("a.c");
+    RemoveFile(path);
+    if (before) folder.Write("a.c", before);
+    CBinaryFile file;
+    CFileReplacement replacement(file, path);
+    replacement.ReplaceOnlyIfUnchanged(GetFileInfo(path));
+    file.WriteBytes("new");
+    if (meanwhile) folder.Write("a.c", meanwhile);
+    EXPECT_EQ(replacement.Commit(), replaced);
+    EXPECT_EQ(replacement.failure(), replaced ? ReplacementFailure::None : ReplacementFailure::TargetChanged);
+    EXPECT_EQ(folder.Read("a.c"), replaced ? "new" : meanwhile);
+    EXPECT_THAT(folder.Names(), ElementsAre("a.c"));
+  }
 }

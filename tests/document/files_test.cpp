@@ -175,7 +175,10 @@ TEST_F(Files, AChangeWithinTwoSecondsIsNoticedByTheExactTimeOrTheSize) {
     const char* contents;
     bool same_time;
     Answer answer;
-  } cases[] = {{"b", false, Answer::Yes}, {"longer", true, Answer::Yes}, {"theirs", false, Answer::No}};
+  } cases[] = {{"ab", false, Answer::Yes},
+               {"b", false, Answer::Yes},
+               {"longer", true, Answer::Yes},
+               {"theirs", false, Answer::No}};
   for (const auto& [contents, same_time, answer] : cases) {
     SCOPED_TRACE(contents);
     Type("A", "+");
@@ -188,8 +191,8 @@ TEST_F(Files, AChangeWithinTwoSecondsIsNoticedByTheExactTimeOrTheSize) {
     host_.answers = {answer};
     EXPECT_TRUE(document_->CheckLinkedFiles());
   }
-  EXPECT_THAT(host_.questions,
-              ElementsAre(Question::UpdateFromFile, Question::UpdateFromFile, Question::UpdateFromFile));
+  EXPECT_THAT(host_.questions, ElementsAre(Question::UpdateFromFile, Question::UpdateFromFile, Question::UpdateFromFile,
+                                           Question::UpdateFromFile));
   // The text that the user did not take in stays in the file, and only an edit replaces it, with consent, also in the
   // next session.
   EXPECT_EQ(ModifiedPages(), "");
@@ -205,7 +208,7 @@ TEST_F(Files, AChangeWithinTwoSecondsIsNoticedByTheExactTimeOrTheSize) {
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(folder_.Read("a.c"), "++longer");
   EXPECT_THAT(host_.questions, ElementsAre(Question::UpdateFromFile, Question::UpdateFromFile, Question::UpdateFromFile,
-                                           Question::OverwriteFile, Question::OverwriteFile));
+                                           Question::UpdateFromFile, Question::OverwriteFile, Question::OverwriteFile));
 
   Type("A", "+");
   const auto first = folder_.Time("a.c");
@@ -248,6 +251,128 @@ TEST_F(Files, AFileThatThePageNeverReadIsNotOverwrittenUnasked) {
   ASSERT_TRUE(Page("precious.c").handle().LoadFile());
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(Outline(), "{precious.c:precious}");
+}
+
+// Each case leaves in the file a change of another program that the pages did not take in.
+TEST_F(Files, WhatThePagesCouldNotTakeInIsOverwrittenOnlyWithConsent) {
+  const struct {
+    const char* file;
+    bool folded;
+    const char* outline;
+    const char* outside;
+    Problem problem;
+  } cases[] = {
+      {"fold.c", true, "{P:p\n}", "//{{{  P\np\n//{{{  Q\nq\n//}}}\n//}}}\nadded\n", Problem::StructureChanged},
+      {"plain.c", false, "{P:p}", "theirs", Problem::FilesNotFolded},
+      {"call.c", true, "{deep:}", "//{{{  deep\ntheirs\n//}}}\n", Problem::MacroNotUpdated},
+  };
+  for (const auto& [file, folded, outline, outside, problem] : cases) {
+    SCOPED_TRACE(file);
+    document_ = std::make_unique<CDocument>();
+    document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
+    document_->header().set_fold_marks(folded);
+    AddRoot("{Deep:d{Sub:s}}", "macros");
+    MakeMacro("Deep");
+    AddRoot(outline).page(0).linked_file = file;
+    Save();
+    WriteOutside(file, outside);
+    host_.answers = {Answer::Yes};
+    EXPECT_TRUE(document_->CheckLinkedFiles());
+    EXPECT_THAT(host_.TakeProblems(), ElementsAre(problem));
+
+    Type("root", "+");
+    for (const Answer answer : {Answer::No, Answer::Cancel}) {
+      host_.answers = {answer};
+      EXPECT_NE(Save(), SaveResult::Saved);
+      EXPECT_EQ(folder_.Read(file), outside);
+    }
+    host_.answers = {Answer::Yes};
+    EXPECT_EQ(Save(), SaveResult::Saved);
+    EXPECT_NE(folder_.Read(file), outside);
+    EXPECT_EQ(Save(), SaveResult::Saved);
+    EXPECT_EQ(host_.questions.size(), 4u);
+    host_.questions.clear();
+  }
+}
+
+TEST_F(Files, AnEditThatTheFileLacksIsThrownAwayOnlyWithConsent) {
+  AddRoot("{A:a}{B:b}");
+  Page("A").linked_file = "a.c";
+  Page("B").linked_file = "b.c";
+  Save();
+  Type("A", "mine ");
+  WriteOutside("a.c", "theirs");
+  WriteOutside("b.c", "theirs");
+  host_.answers = {Answer::All, Answer::No};
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  EXPECT_THAT(host_.questions, ElementsAre(Question::UpdateFromFile, Question::DiscardUnsavedEdits));
+  EXPECT_EQ(Outline(), "{A:mine a}{B:theirs}");
+
+  // As after a No to taking the file in.
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(folder_.Read("a.c"), "theirs");
+  EXPECT_EQ(ModifiedPages(), "A ");
+
+  WriteOutside("a.c", "theirs again");
+  host_.answers = {Answer::Yes, Answer::Yes};
+  EXPECT_TRUE(document_->CheckLinkedFiles());
+  EXPECT_EQ(Outline(), "{A:theirs again}{B:theirs}");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "theirs again");
+}
+
+// Read back, a page compares as it would be written: with the line end that the writer adds before a fold line.
+TEST_F(Files, WhatTheWriterAddsIsNoChange) {
+  AddRoot("{M:m}", "macros");
+  MakeMacro("M");
+  AddRoot("one\n{M:}two\n{P:p}three").page(0).linked_file = "a.c";
+  Save();
+  const std::string written = folder_.Read("a.c").str();
+  EXPECT_EQ(written, "one\n//{{{  M\nm\n//}}}  \ntwo\n//{{{  P\np\n//}}}  \nthree");
+
+  // Its own file, touched, and then changed in another line.
+  const std::pair<const char*, const char*> changes[] = {{"", ""}, {"two", "TWO"}};
+  for (const auto& [from, to] : changes) {
+    std::string text = written;
+    text.replace(text.find(from), std::string_view(from).size(), to);
+    WriteOutside("a.c", text);
+    host_.answers = {Answer::Yes};
+    EXPECT_TRUE(document_->CheckLinkedFiles());
+    EXPECT_EQ(Page("M").GetText(), "m");
+    EXPECT_EQ(Page("P").GetText(), "p");
+    EXPECT_EQ(Page("P").line_count, 0);
+    EXPECT_EQ(ModifiedPages(), "");
+  }
+  EXPECT_EQ(Outline(1), "one\n{M:m}TWO\n{P:p}three");
+  Type("root", "+");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "+one\n//{{{  M\nm\n//}}}  \nTWO\n//{{{  P\np\n//}}}  \nthree");
+}
+
+TEST_F(Files, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestion) {
+  AddRoot("{P:p}");
+  Page("P").linked_file = "t.c";
+  Save();
+  Page("P").Rebind("u.c");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  folder_.Write("v.c", "somebody's");
+  Page("P").Rebind("v.c");
+  host_.answers = {Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Cancelled);
+  Page("P").Rebind("U.C");
+  Type("P", "+");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("u.c"), "+p");
+  EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteFile));
+
+  // Unless another program wrote it since.
+  WriteOutside("u.c", "theirs");
+  Page("P").Rebind("t.c");
+  Page("P").Rebind("u.c");
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(folder_.Read("u.c"), "theirs");
 }
 
 TEST_F(Files, SavingIntoAnotherFolderAsksAboutTheFilesThere) {

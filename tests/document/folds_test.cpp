@@ -202,7 +202,7 @@ TEST_F(Folds, AnOutsideChangeKeepsThePagesThatTheFileKnowsNothingOf) {
   }
 }
 
-TEST_F(Folds, AnotherStructureIsRefusedAndWrittenOver) {
+TEST_F(Folds, AnotherStructureIsRefusedAndWrittenOverOnlyWithConsent) {
   Bind("a\n{P:b\n}{Q:c\n}");
   const CString written = folder_.Read("a.c");
   const char* const sources[] = {
@@ -215,6 +215,10 @@ TEST_F(Folds, AnotherStructureIsRefusedAndWrittenOver) {
     Update();
     EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::StructureChanged));
     EXPECT_EQ(Outline(), "a\n{P:b\n}{Q:c\n}");
+    host_.answers = {Answer::No};
+    EXPECT_EQ(Save(), SaveResult::Skipped);
+    EXPECT_EQ(folder_.Read("a.c"), source);
+    host_.answers = {Answer::Yes};
     Save();
     EXPECT_EQ(folder_.Read("a.c"), written);
   }
@@ -229,7 +233,10 @@ TEST_F(Folds, AnOutsideChangeToACallGoesIntoItsMacro) {
   Update();
   EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::MacroNotUpdated));
   EXPECT_EQ(Outline(0), "{Flat:F}{Deep:d{Sub:s}}");
+  // The file keeps what only the pages that are computed or copied at the save would lose, unless the user says so.
+  host_.answers = {Answer::Yes};
   Save();
+  EXPECT_THAT(host_.questions, ElementsAre(Question::UpdateFromFile, Question::OverwriteFile));
   EXPECT_EQ(Outline(1), "{flat:F}{deep:D}{$TextFileName:a.c}{FLAT:F}");
 }
 

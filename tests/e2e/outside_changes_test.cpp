@@ -1,0 +1,217 @@
+// Files that another program changes: what the editor takes in, and what it overwrites only when the user says so.
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "krel/core/file_system.h"
+#include "resources/editor/dialogs/page_properties_ids.h"
+#include "tests/e2e/editor.h"
+#include "tests/support/desktop.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kProject[] = "@foldmarks\n@root a.cpp [file=a.cpp]\none\n@page Inner\n  two\n";
+
+class OutsideChanges : public CEditorTest {
+ protected:
+  OutsideChanges() { AddObjectFile("cpp.qvo"); }
+
+  void PressSave() {
+    Press({VK_CONTROL, 'S'});
+    Dialog("Note").Click("Ok");
+  }
+  void ExpectBox(std::string_view title, const std::string& text, std::string_view button) {
+    CDialogBox box = Dialog(title);
+    EXPECT_THAT(box.AllText().str(), HasSubstr(text));
+    box.Click(button);
+  }
+  // As another program would, while the user is away.
+  void ChangeOutside(std::string_view name, std::string_view text) {
+    folder_.Write(name, text);
+    folder_.ShiftTime(name, seconds_ahead_ += 10);
+  }
+  void ComeBack() { SendMessageA(MainWindow(), WM_ACTIVATEAPP, TRUE, 0); }
+  // No and Cancel at the question leave the file as another program left it, and Yes overwrites it.
+  void ExpectOverwrittenOnlyWithConsent(std::string_view name) {
+    const CString theirs = folder_.Read(name);
+    for (const char* answer : {"No", "Cancel"}) {
+      PressSave();
+      ExpectBox("Confirmation", "Overwrite?", answer);
+      EXPECT_EQ(folder_.Read(name), theirs);
+    }
+    PressSave();
+    ExpectBox("Confirmation", "Overwrite?", "Yes");
+    EXPECT_NE(folder_.Read(name), theirs);
+    EXPECT_FALSE(HasDialog());
+  }
+
+ private:
+  int seconds_ahead_ = 0;
+};
+
+TEST_F(OutsideChanges, AnotherStructureIsOverwrittenOnlyWithConsent) {
+  Start(WriteDocument("p.qv", kProject));
+  Save();
+  Quit();
+  const CString written = folder_.Read("a.cpp");
+  ChangeOutside("a.cpp", written + "//{{{  New\r\nnew\r\n//}}}  \r\nadded\r\n");
+  Start(folder_.Path("p.qv"));
+  ExpectBox("Confirmation", "modified by another application", "Yes");
+  ExpectBox("Error", "The structure in 'a.cpp' has changed", "OK");
+  ExpectOverwrittenOnlyWithConsent("a.cpp");
+  EXPECT_EQ(folder_.Read("a.cpp"), written);
+}
+
+TEST_F(OutsideChanges, AnUnsavedEditGoesOnlyWhenTheUserSaysSo) {
+  Start(WriteDocument("p.qv", kProject));
+  Save();
+  Type("mine ");
+  ChangeOutside("a.cpp", "one\r\n//{{{  Inner\r\ntheirs\r\n//}}}  \r\n");
+  ComeBack();
+  ExpectBox("Confirmation", "modified by another application", "Yes");
+  ExpectBox("Confirmation", "not saved yet", "No");
+  EXPECT_THAT(CopyAll().str(), testing::StartsWith("mine one\r\n"));
+  ExpectOverwrittenOnlyWithConsent("a.cpp");
+  EXPECT_EQ(ReadOutline("p.qv"), "mine one\r\n{Inner:two\r\n}\r\n");
+
+  Type("again ");
+  ChangeOutside("a.cpp", "theirs\r\n//{{{  Inner\r\ntheirs\r\n//}}}  \r\n");
+  ComeBack();
+  ExpectBox("Confirmation", "modified by another application", "Yes");
+  ExpectBox("Confirmation", "not saved yet", "Yes");
+  EXPECT_THAT(CopyAll().str(), testing::StartsWith("theirs\r\n"));
+  Save();
+  EXPECT_EQ(ReadOutline("p.qv"), "theirs\r\n{Inner:theirs\r\n}");
+  Quit();
+}
+
+TEST_F(OutsideChanges, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestion) {
+  folder_.Write("v.cpp", "somebody's");
+  Start(WriteDocument("p.qv", "@root t.cpp [file=t.cpp]\ntext\n"));
+  const auto bind = [this](const char* name) {
+    Press(VK_F2);
+    Dialog("Page properties").SetText(IDC_PAGE_FILE, name).Click(IDOK);
+  };
+  bind("u.cpp");
+  Save();
+  bind("v.cpp");
+  PressSave();
+  ExpectBox("Confirmation", "Overwrite?", "Cancel");
+  bind("u.cpp");
+  Type("+");
+  Save();
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("u.cpp"), "+text\r\n");
+  EXPECT_EQ(folder_.Read("v.cpp"), "somebody's");
+  Quit();
+}
+
+// As if a hundred saves were running in the folder, each holding its temporary file.
+TEST_F(OutsideChanges, ASaveThatFindsNoTemporaryFileSaysWhy) {
+  Start(WriteDocument("p.qv", kProject));
+  Save();
+  const CString saved = folder_.Read("a.cpp");
+  std::vector<FileStream> running;
+  for (int number = 1; number <= 100; ++number) {
+    running.push_back(OpenFileStream(folder_.Path(CString::Format("~qv%i.tmp", number)), FileMode::CreateNew));
+  }
+  Type("mine ");
+  PressSave();
+  ExpectBox("Error", "could not make one there that it can hold", "Cancel");
+  ExpectBox("Error", "Unable to save", "OK");
+  EXPECT_EQ(folder_.Read("a.cpp"), saved);
+
+  running.clear();
+  Save();
+  EXPECT_FALSE(HasDialog());
+  EXPECT_THAT(folder_.Read("a.cpp").str(), testing::StartsWith("mine one"));
+  Quit();
+}
+
+int NumberFromEnvironment(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
+  return text ? std::atoi(text) : otherwise;
+}
+
+// As another program writes a file: in place, and again while the system refuses for a moment. Returns the refusals.
+int WriteInPlace(const CString& path, std::string_view text) {
+  constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  for (int refusals = 0;; ++refusals) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      DWORD written = 0;
+      EXPECT_TRUE(WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
+      CloseHandle(file);
+      return refusals;
+    }
+    Sleep(1);
+  }
+}
+
+// In each round another program writes the file once, at a random moment around the save that replaces it, and in
+// every other round the editor is killed at a random moment of the save. The other program's text must stay in the
+// file until the user says otherwise, and be offered to the user. QUILLVANE_SEED and QUILLVANE_ROUNDS make other and
+// longer runs.
+TEST_F(OutsideChanges, AWriteAroundASaveIsNeverTakenForTheEditorsOwn) {
+  const int rounds = NumberFromEnvironment("QUILLVANE_ROUNDS", 12);
+  std::mt19937 random(NumberFromEnvironment("QUILLVANE_SEED", 1));
+  std::map<std::string, int> outcomes;
+  std::string source = "@foldmarks\n@root a.txt [file=a.txt]\n";
+  for (int line = 0; line < 20000; ++line) source += std::string(60, 'a') + '\n';
+  Start(WriteDocument("p.qv", source));
+  Save();
+  for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    const bool kill = round % 2 == 1;
+    const int write_after = std::uniform_int_distribution(0, 60)(random);
+    const int kill_after = std::uniform_int_distribution(0, 60)(random);
+    SCOPED_TRACE(testing::Message() << "round " << round << ", written after " << write_after << " ms"
+                                    << (kill ? ", killed" : ""));
+    const std::string theirs = "theirs " + std::to_string(round) + std::string(round % 50, '.');
+    Press({VK_CONTROL, VK_HOME});
+    Type("mine ");
+    Press({VK_CONTROL, 'S'});
+    ASSERT_TRUE(Dialog("Note").IsOpen());
+    ::Press(VK_RETURN);
+    int refusals = 0;
+    std::thread writer([&] {
+      Sleep(write_after);
+      refusals = WriteInPlace(folder_.Path("a.txt"), theirs);
+    });
+    if (kill) {
+      Sleep(kill_after);
+      Kill();
+    }
+    writer.join();
+
+    std::string outcome = kill ? "killed, " : "";
+    if (refusals > 0) outcome += "written when the file was free, ";
+    if (kill) {
+      Start(folder_.Path("p.qv"));
+    } else {
+      Settle();
+      while (HasDialog()) {
+        CDialogBox box = Dialog("");
+        const std::string text = box.AllText().str();
+        ASSERT_THAT(text, testing::AnyOf(HasSubstr("Overwrite?"), HasSubstr("Unable to save")));
+        outcome += text.find("Overwrite?") != std::string::npos ? "asked at the save, " : "retried, ";
+        box.Click(text.find("Overwrite?") != std::string::npos ? "No" : "Retry");
+      }
+      ComeBack();
+    }
+    EXPECT_EQ(folder_.Read("a.txt"), theirs);
+    // Taken in, so that the next round starts in step.
+    ExpectBox("Confirmation", "Update in document?", "Yes");
+    if (HasDialog("Confirmation")) ExpectBox("Confirmation", "not saved yet", "Yes");
+    EXPECT_THAT(CopyAll().str(), testing::StartsWith(theirs));
+    ++outcomes[outcome + "offered again"];
+  }
+  for (const auto& [outcome, count] : outcomes) std::cout << count << " x " << outcome << '\n';
+}
+
+}  // namespace
