@@ -155,6 +155,7 @@ UpdateResult CRoot::UpdateFromFile(int index) {
     file_page.handle().MarkModified();
     return UpdateResult::StructureChanged;
   }
+  TakeFoldLineForms(*this, segments, pieces);
   return TakeChanges(*this, segments, pieces) ? UpdateResult::Updated : UpdateResult::Failed;
 }
 

@@ -173,6 +173,16 @@ std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page) {
   }
 }
 
+void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
+                       const std::vector<FoldPiece>& pieces) {
+  for (size_t i = 0; i + 1 < std::min(segments.size(), pieces.size()); ++i) {
+    const bool opens = pieces[i].then == FoldStep::Open;
+    CPageRecord& page = root.page(segments[opens ? i + 1 : i].page);
+    const uint8_t bit = opens ? kOpenLineFollowsText : kCloseLineFollowsText;
+    page.fold_lines = static_cast<uint8_t>(pieces[i].follows_text ? page.fold_lines | bit : page.fold_lines & ~bit);
+  }
+}
+
 namespace {
 
 std::vector<TextRange> WriteFile(const CFileWriter::Sink& sink, const CRoot& root, int file_page) {

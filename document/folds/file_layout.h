@@ -20,6 +20,11 @@ struct FileSegment {
 // In the order of the file; the counterpart of CFoldSyntax::Split.
 std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page);
 
+// Gives the pages of a file the forms of fold lines that the file has, as pieces of it that match the segments: which
+// of them follow text on their lines.
+void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
+                       const std::vector<FoldPiece>& pieces);
+
 // What is written for the file of a page, and where its fold lines stand in it.
 struct WrittenFile {
   CString bytes;

@@ -140,6 +140,18 @@ TEST_F(Folds, ALineOfCodeAndAMarkStaysOneLine) {
   }
 }
 
+// Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.
+TEST_F(Folds, AnOutsideChangeGivesTheFoldLinesTheirNewForm) {
+  folder_.Write("a.c", "a //{{{ P\nb\n//}}}\nc\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  ChangeOutside("a //{{{ P\nb\n//}}}", "a\n//{{{ P\nb; //}}}");
+  Update();
+  EXPECT_EQ(Outline(), "a\n{P:b; }c\n");
+  Type("P", "");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "a\n//{{{  P\nb; //}}}  \nc\n");
+}
+
 // A title is what follows the braces and the blank or two blanks after them.
 TEST_F(Folds, ATitleKeepsItsLeadingBlanks) {
   Bind("{ $Date:d}{   x:}{y:}");
