@@ -1,5 +1,6 @@
 #include "document/folds/file_layout.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string_view>
