@@ -408,6 +408,20 @@ TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLine) {
             "//{{{  set() method\r\n?void set() {\r\n} ///}}}  \r\n\r\nint e;\r\n");
 }
 
+// The document remembers which fold lines followed code, for the saves after it is opened again.
+TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOpenedAgain) {
+  folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("a.cpp"));
+  Save();
+  ChooseFile("work.txt");
+  Restart();
+  Type("x");
+  Save();
+  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{  \r\n  SKIP\r\n:\r\n} //}}}  \r\n\r\nend\r\n");
+}
+
 // A string that holds a fold mark is saved as it was typed, and the user is told that the file will read otherwise.
 TEST_F(Saving, TextThatReadsAsAFoldLineIsSavedAsTypedAndToldOf) {
   const CString path = folder_.Write("a.cpp", "int a;\r\n//{{{  P\r\nint b;\r\n//}}}  \r\n");
