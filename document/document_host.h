@@ -43,6 +43,7 @@ enum class Problem {
   CannotMove,        // no subject
   TextTooLarge,      // no subject: a root cannot hold that much text
   TooManyPages,      // no subject: a root cannot hold that many pages
+  FoldsNotKept,      // the linked file's name: what a page holds reads back as fold lines
 };
 
 // The comment prefixes that a syntax language offers for fold lines; one that it does not define is empty.

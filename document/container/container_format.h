@@ -120,7 +120,7 @@ void TransferPage(auto& stream, auto& page, TextRange& range, int version, bool 
   stream.Byte(page.fold_state);
   stream.Short(page.created_by);
   stream.Short(page.modified_by);
-  stream.Byte(page.reserved);
+  stream.Byte(page.fold_lines);
   if (version == kFirstVersion) return stream.Pad(3);
   if (version > kRootFileVersion || (version == kRootFileVersion && !is_first_page)) {
     stream.Long(page.file_time);

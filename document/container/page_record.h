@@ -29,6 +29,11 @@ constexpr uint8_t kPageExternal = 0x10;
 constexpr uint8_t kPageDisabled = 0x20;
 constexpr uint8_t kPageCallsVariable = 0x40;
 
+// The bits of PageFields::fold_lines: which of the page's fold lines followed text on their lines when its file was
+// read, and are written so again. An earlier version carries the byte unchanged.
+constexpr uint8_t kOpenLineFollowsText = 0x01;
+constexpr uint8_t kCloseLineFollowsText = 0x02;
+
 // The values of PageFields::language. Those below kNoLanguage choose by the linked file's extension, those above it
 // are the number of a syntax language.
 constexpr uint8_t kLanguageByExtension = 0;
@@ -66,7 +71,7 @@ struct PageFields : PageUserFields {
   CString title;
   int created_by = 0;  // index of a user view + 1, or 0 for nobody
   int modified_by = 0;
-  uint8_t reserved = 0;    // carried from file to file
+  uint8_t fold_lines = 0;  // of the fold lines that are written for the page, in its parent's file
   uint32_t file_time = 0;  // of the linked file, when the page last read or wrote it
   // The same, finer; not in the page record, and unknown in a document of an earlier version.
   std::optional<FileStamp> file_stamp;

@@ -9,7 +9,6 @@
 #include "document/folds/file_layout.h"
 #include "document/folds/fold_marks.h"
 #include "krel/core/assertion.h"
-#include "krel/core/binary_file.h"
 #include "krel/core/file_system.h"
 
 namespace {
@@ -77,23 +76,6 @@ CPage* MacroToUpdate(const CPage& caller) {
 bool LiesInMacro(const CPage* page) {
   while (page && !page->IsMacro()) page = page->parent();
   return page != nullptr;
-}
-
-// The bytes that a save would write to the page's file now, from the writer itself, so that what it adds of its own,
-// such as a line end before a fold line, counts as no change. Nothing when the file cannot be opened: the stream needs
-// a file, though here every byte goes to memory.
-std::optional<CString> TextAsWritten(const CRoot& root, int file_page, int segment_count) {
-  constexpr int64_t kFoldLineRoom = 1024;
-  for (int64_t room = root.page(file_page).length() + kFoldLineRoom * segment_count;
-       room <= 2 * int64_t{kMaxTextLength}; room *= 2) {
-    CBinaryFile file;
-    if (!file.OpenFile(root.page(file_page).LinkedPath(), FileMode::Read)) return std::nullopt;
-    std::vector<uint8_t> block(room);
-    file.AttachMemory(block, 0);
-    WriteFileText(file, root, file_page);
-    if (!file.failed()) return CString(std::string_view(reinterpret_cast<const char*>(block.data()), file.Tell()));
-  }
-  return std::nullopt;
 }
 
 // The pieces are the segments as the file has them now, and as a save would write them, if that can be split so.
@@ -195,9 +177,9 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   if (!contents) return UpdateResult::Failed;
 
   const auto segments = LayOutFile(*this, index);
-  const std::optional<CString> written = TextAsWritten(*this, index, static_cast<int>(segments.size()));
-  // The file holds what the next save would write.
-  if (written && *written == contents->text) return UpdateResult::Updated;
+  // From the writer itself, so that what it adds of its own, such as a line end before a fold line, is no change.
+  const CString written = LayOutFileText(*this, index).bytes;
+  if (written == contents->text) return UpdateResult::Updated;
 
   const auto syntax = IsFolded() ? FoldSyntax(index) : std::nullopt;
   const auto split = [&](std::string_view text) {
@@ -212,8 +194,9 @@ UpdateResult CRoot::UpdateFromFile(int index) {
     file_page.handle().MarkModified();
     return UpdateResult::StructureChanged;
   }
+  TakeFoldLineForms(*this, segments, pieces);
   // Where the texts themselves hold what reads as fold lines, the pages can only be compared as they are.
-  std::vector<FoldPiece> as_written = written ? split(*written) : std::vector<FoldPiece>{};
+  std::vector<FoldPiece> as_written = split(written);
   if (!same_structure(as_written)) as_written.clear();
   return TakeChanges(*this, segments, pieces, as_written);
 }

@@ -25,9 +25,11 @@ Exploded Assemble(const CPage& page, const std::vector<FoldPiece>& pieces) {
       result.text += kPageMarker;
       open.push_back(result.pages.size());
       result.pages.push_back(page.root().DraftPage({position(), 0}, piece.title));
+      if (piece.follows_text) result.pages.back().fields.fold_lines |= kOpenLineFollowsText;
     } else if (piece.then == FoldStep::Close) {
-      TextRange& range = result.pages[open.back()].range;
-      range.length = position() - range.start;
+      PageDraft& draft = result.pages[open.back()];
+      draft.range.length = position() - draft.range.start;
+      if (piece.follows_text) draft.fields.fold_lines |= kCloseLineFollowsText;
       open.pop_back();
     }
   }

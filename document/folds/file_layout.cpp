@@ -1,9 +1,12 @@
 #include "document/folds/file_layout.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "document/document_host.h"
 #include "document/root.h"
 #include "krel/core/binary_file.h"
 
@@ -14,13 +17,16 @@ constexpr char kDefaultLineEnd[] = "\r\n";
 // Writes the segments of a file in order, and keeps track of the line that the file has come to.
 class CFileWriter {
  public:
-  CFileWriter(CBinaryFile& file, const CRoot& root, std::vector<FileSegment> segments)
-      : file_(file), root_(root), segments_(std::move(segments)) {}
+  using Sink = std::function<void(std::string_view)>;
 
-  void WriteAll(const CFoldSyntax* syntax);
+  CFileWriter(Sink sink, const CRoot& root, std::vector<FileSegment> segments)
+      : sink_(std::move(sink)), root_(root), segments_(std::move(segments)) {}
+
+  // Returns where the fold lines stand in what was written.
+  std::vector<TextRange> WriteAll(const CFoldSyntax* syntax);
 
  private:
-  void WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next);
+  TextRange WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next);
   void WriteRange(TextRange range);
   void Write(std::string_view bytes);
   std::optional<TextRange> TakeLeadingLineEnd(size_t segment);
@@ -28,23 +34,30 @@ class CFileWriter {
   CString LineEndBefore(char next) const;
   CString FirstLineEnd() const;
 
-  CBinaryFile& file_;
+  Sink sink_;
   const CRoot& root_;
   std::vector<FileSegment> segments_;
+  int written_ = 0;
   CString line_end_;            // the last one written
   bool line_has_text_ = false;  // more than blanks since then
   char last_byte_ = 0;
 };
 
-void CFileWriter::WriteAll(const CFoldSyntax* syntax) {
+std::vector<TextRange> CFileWriter::WriteAll(const CFoldSyntax* syntax) {
+  std::vector<TextRange> fold_lines;
   for (size_t i = 0; i < segments_.size(); ++i) {
-    if (syntax && i > 0) WriteFoldLine(*syntax, segments_[i - 1].then, i);
+    if (syntax && i > 0) fold_lines.push_back(WriteFoldLine(*syntax, segments_[i - 1].then, i));
     for (const TextRange range : segments_[i].ranges) WriteRange(range);
   }
+  return fold_lines;
 }
 
-void CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next) {
-  if (line_has_text_) {
+// A fold line that followed text on its line when the file was read follows it again. Others get a line of their own.
+TextRange CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next) {
+  const bool opens = step == FoldStep::Open;
+  const CPage& page = root_.page(segments_[opens ? next : next - 1].page);
+  const bool follows_text = (page.fold_lines & (opens ? kOpenLineFollowsText : kCloseLineFollowsText)) != 0;
+  if (line_has_text_ && !follows_text) {
     // A line end that was the user's stays with the line that it ended.
     if (const auto line_end = TakeLeadingLineEnd(next)) {
       WriteRange(*line_end);
@@ -53,8 +66,9 @@ void CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t
     }
   }
   const CString line_end = LineEndBefore(FirstByte(segments_[next]));
-  const CPage& page = root_.page(segments_[next].page);
-  Write(step == FoldStep::Open ? syntax.FoldOpenLine(page.title, line_end) : syntax.FoldCloseLine(line_end));
+  const int start = written_;
+  Write(opens ? syntax.FoldOpenLine(page.title, line_end) : syntax.FoldCloseLine(line_end));
+  return {start, written_ - start};
 }
 
 void CFileWriter::WriteRange(TextRange range) {
@@ -67,7 +81,8 @@ void CFileWriter::WriteRange(TextRange range) {
 
 void CFileWriter::Write(std::string_view bytes) {
   if (bytes.empty()) return;
-  file_.WriteBytes(bytes);
+  sink_(bytes);
+  written_ += Length(bytes);
   const size_t last = bytes.find_last_of("\r\n");
   const std::string_view tail = last == std::string_view::npos ? bytes : bytes.substr(last + 1);
   const bool tail_has_text = tail.find_first_not_of(" \t") != std::string_view::npos;
@@ -159,8 +174,65 @@ std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page) {
   }
 }
 
-void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page) {
+void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
+                       const std::vector<FoldPiece>& pieces) {
+  for (size_t i = 0; i + 1 < std::min(segments.size(), pieces.size()); ++i) {
+    const bool opens = pieces[i].then == FoldStep::Open;
+    CPageRecord& page = root.page(segments[opens ? i + 1 : i].page);
+    const uint8_t bit = opens ? kOpenLineFollowsText : kCloseLineFollowsText;
+    page.fold_lines = static_cast<uint8_t>(pieces[i].follows_text ? page.fold_lines | bit : page.fold_lines & ~bit);
+  }
+}
+
+namespace {
+
+std::vector<TextRange> WriteFile(const CFileWriter::Sink& sink, const CRoot& root, int file_page) {
   std::vector<FileSegment> segments = LayOutFile(root, file_page);
   const auto syntax = root.IsFolded() && segments.size() > 1 ? root.FoldSyntax(file_page) : std::nullopt;
-  CFileWriter(file, root, std::move(segments)).WriteAll(syntax ? &*syntax : nullptr);
+  return CFileWriter(sink, root, std::move(segments)).WriteAll(syntax ? &*syntax : nullptr);
+}
+
+}  // namespace
+
+WrittenFile LayOutFileText(const CRoot& root, int file_page) {
+  WrittenFile written;
+  written.fold_lines = WriteFile([&](std::string_view bytes) { written.bytes += bytes; }, root, file_page);
+  return written;
+}
+
+bool ReadsBackTheSame(const CRoot& root, int file_page, const WrittenFile& written) {
+  const auto syntax = root.IsFolded() ? root.FoldSyntax(file_page) : std::nullopt;
+  if (!syntax) return true;
+  const std::vector<FileSegment> segments = LayOutFile(root, file_page);
+  const std::vector<FoldPiece> pieces = syntax->Split(written.bytes);
+  if (pieces.size() != segments.size() || pieces.size() != written.fold_lines.size() + 1) return false;
+  int done = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const FoldPiece& piece = pieces[i];
+    const int end = i < written.fold_lines.size() ? written.fold_lines[i].start : written.bytes.GetLength();
+    if (piece.then != segments[i].then || piece.text.data() != written.bytes.data() + done ||
+        Length(piece.text) != end - done) {
+      return false;
+    }
+    if (piece.then == FoldStep::Open && piece.title != root.page(segments[i + 1].page).title.view()) return false;
+    if (i < written.fold_lines.size()) done = written.fold_lines[i].end();
+  }
+  return true;
+}
+
+void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page) {
+  const CPage& page = root.page(file_page);
+  const auto syntax = root.IsFolded() ? root.FoldSyntax(file_page) : std::nullopt;
+  // Only a text that holds a token can read back into other pages. Most hold none, and need not be copied to be sure.
+  const CSegmentedBuffer& buffer = root.text().buffer();
+  const auto holds = [&](const CString& token) {
+    return buffer.Find(page.start(), page.length(), token, MatchCase::Yes).has_value();
+  };
+  if (!syntax || (!holds(syntax->open_token()) && !holds(syntax->close_token()))) {
+    WriteFile([&](std::string_view bytes) { file.WriteBytes(bytes); }, root, file_page);
+    return;
+  }
+  const WrittenFile written = LayOutFileText(root, file_page);
+  if (!ReadsBackTheSame(root, file_page, written)) document_host().Report(Problem::FoldsNotKept, page.linked_file);
+  file.WriteBytes(written.bytes);
 }

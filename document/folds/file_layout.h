@@ -20,7 +20,24 @@ struct FileSegment {
 // In the order of the file; the counterpart of CFoldSyntax::Split.
 std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page);
 
-// Writes the file of a page, with fold lines when the root asks for them. Each fold line stands on a line of its own:
-// where text comes before it on its line, it goes to the next line, taking along the line end that follows it when
-// there is one. It ends with the line end of the line before it, but never with a CR that an LF after it would join.
+// Gives the pages of a file the forms of fold lines that the file has, as pieces of it that match the segments: which
+// of them follow text on their lines.
+void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
+                       const std::vector<FoldPiece>& pieces);
+
+// What is written for the file of a page, and where its fold lines stand in it.
+struct WrittenFile {
+  CString bytes;
+  std::vector<TextRange> fold_lines;  // in the order of the file
+};
+
+// The file of a page, with fold lines when the root asks for them. A fold line that followed text on its line when the
+// file was read follows it again. Any other stands on a line of its own: where text comes before it on its line, it
+// goes to the next line, taking along the line end that follows it when there is one. A fold line ends with the line
+// end of the line before it, but never with a CR that an LF after it would join.
+WrittenFile LayOutFileText(const CRoot& root, int file_page);
+// Whether reading the file gives the same pages again, each with the text that was written for it.
+bool ReadsBackTheSame(const CRoot& root, int file_page, const WrittenFile& written);
+// Writes the file of a page, as laid out above. When a text holds what reads as a fold line, the user is told that the
+// file will not give the same pages again.
 void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page);

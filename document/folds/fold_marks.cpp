@@ -20,6 +20,17 @@ std::string_view LineOf(std::string_view text, TextRange line) {
   return bytes.substr(0, bytes.find_first_of("\r\n"));
 }
 
+// Whether a line holds more than blanks and tabs before an offset, looking back no further than `from`.
+bool HasTextBefore(std::string_view text, size_t from, size_t offset) {
+  const std::string_view before = text.substr(from, offset - from);
+  const size_t line_start = before.find_last_of("\r\n");
+  const std::string_view line = line_start == kNotFound ? before : before.substr(line_start + 1);
+  return line.find_first_not_of(" \t") != kNotFound;
+}
+
+// The writer puts two blanks between the braces and a title, other programs one; more belong to the title.
+constexpr size_t kBlanksBeforeTitle = 2;
+
 }  // namespace
 
 CString FoldMarkPrefix(const FoldMarkSettings& language, std::string_view extension) {
@@ -48,7 +59,8 @@ std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
   int done = 0;
   for (const Mark& mark : FindMarks(text)) {
     if (!mark.folds) continue;
-    pieces.push_back({text.substr(done, mark.line.start - done), mark.step, {}});
+    pieces.push_back(
+        {text.substr(done, mark.line.start - done), mark.step, {}, HasTextBefore(text, done, mark.line.start)});
     if (mark.step == FoldStep::Open) pieces.back().title = TitleOf(LineOf(text, mark.line));
     done = mark.line.end();
   }
@@ -93,7 +105,8 @@ bool CFoldSyntax::Folds(std::string_view open_line, std::string_view close_line)
 }
 
 std::string_view CFoldSyntax::TitleOf(std::string_view open_line) const {
-  std::string_view title = WithoutLeading(open_line.substr(open_token_.view().size()), " ");
+  std::string_view title = open_line.substr(open_token_.view().size());
+  title.remove_prefix(std::min(title.find_first_not_of(' '), std::min(title.size(), kBlanksBeforeTitle)));
   title.remove_suffix(std::min(title.size(), closing_part_.view().size()));
   return title;
 }

@@ -23,6 +23,8 @@ struct FoldPiece {
   std::string_view text;
   FoldStep then = FoldStep::End;
   std::string_view title;  // of the page that opens
+  // The fold line that follows has more than blanks and tabs before it on its line.
+  bool follows_text = false;
 };
 
 class CFoldSyntax {
@@ -31,12 +33,13 @@ class CFoldSyntax {
   explicit CFoldSyntax(std::string_view prefix);
 
   const CString& open_token() const { return open_token_; }
+  const CString& close_token() const { return close_token_; }
   CString FoldOpenLine(std::string_view title, std::string_view line_end) const;
   CString FoldCloseLine(std::string_view line_end) const;
 
-  // Cuts a text at its fold lines, each of which reaches from its token to the next line. Every Open has its Close, for
-  // a mark without a partner stays text, as does a pair whose lines hold more than a title; the last piece is the only
-  // one with End.
+  // Cuts a text at its fold lines, each of which reaches from its token to the next line; what stands before the token
+  // on its line is text. Every Open has its Close, for a mark without a partner stays text, as does a pair whose lines
+  // hold more than a title, such as an end line with text after its braces; the last piece is the only one with End.
   std::vector<FoldPiece> Split(std::string_view text) const;
 
  private:

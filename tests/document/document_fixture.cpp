@@ -40,6 +40,8 @@ const CSyntax* CScriptedHost::SyntaxForExtension(std::string_view extension) {
 FoldMarkSettings CScriptedHost::FoldMarksForExtension(std::string_view extension) {
   if (extension == ".c") return {"//", {}, {}};
   if (extension == ".htm") return {"<!-- -->", {}, {}};
+  if (extension == ".occ") return {"--", {}, {}};
+  if (extension == ".mod") return {"(* *)", {}, {}};
   return {};
 }
 

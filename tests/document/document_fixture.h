@@ -17,7 +17,8 @@
 #include "document/files/document_io.h"
 #include "tests/support/scratch_folder.h"
 
-// Files ending in ".c" fold with "//", ".htm" with a comment that has to be closed, and no others.
+// Files ending in ".c" fold with "//", ".occ" with "--", ".htm" and ".mod" with comments that have to be closed, and
+// no others.
 class CScriptedHost : public CDocumentHost {
  public:
   CScriptedHost() { SetDocumentHost(this); }

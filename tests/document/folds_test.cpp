@@ -16,6 +16,17 @@ std::string WithLineEnd(std::string_view text, std::string_view line_end) {
 
 class Folds : public CDocumentFixture {
  protected:
+  // An outline cannot hold braces of its own, so "<" and ">" stand for them here.
+  CRoot& AddRootWithBraces(std::string_view outline) {
+    CRoot& root = AddRoot(outline);
+    const CString text = root.text().GetString({0, root.text().length()});
+    for (int offset = 0; offset < text.GetLength(); ++offset) {
+      if (text[offset] != '<' && text[offset] != '>') continue;
+      root.text().ReplaceText(root.text().PageAt(offset), {offset, 1}, text[offset] == '<' ? "{" : "}");
+    }
+    return root;
+  }
+
   // Each line of the file that is not a fold line is found by its number, and has that number in the status bar.
   void ExpectLineNumbersOf(std::string_view file) const {
     const CRootText& text = document_->root(0).text();
@@ -77,8 +88,8 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
   }
 }
 
-// Earlier versions glued fold lines to the text around them. Such a file gives the same pages as ever, and is written
-// with its fold lines on lines of their own.
+// Earlier versions glued fold lines to the text around them, as other programs do. Such a file gives the same pages as
+// ever, and a save leaves each such line one line, with no blank line lost.
 TEST_F(Folds, AFileOfAnEarlierVersionGivesThePagesItGave) {
   folder_.Write("a.c", "a//{{{  P\r\nb\r\nc//}}}  \r\n\r\nd\r\n");
   ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
@@ -86,7 +97,108 @@ TEST_F(Folds, AFileOfAnEarlierVersionGivesThePagesItGave) {
 
   Type("P", "");
   EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
-  EXPECT_EQ(folder_.Read("a.c"), "a\r\n//{{{  P\r\nb\r\nc\r\n//}}}  \r\nd\r\n");
+  EXPECT_EQ(folder_.Read("a.c"), "a//{{{  P\r\nb\r\nc//}}}  \r\n\r\nd\r\n");
+}
+
+// A line that held code and a fold mark is written back as one line, with the mark in its own form, also after the
+// document was saved and opened again; and the line numbers are those of the file.
+TEST_F(Folds, ALineOfCodeAndAMarkStaysOneLine) {
+  const char* const cases[][3] = {
+      // name, file, as written back
+      {"a.c", "int a; //{{{ f\nint b;\n//}}}\nint c;\nint d;\n", "int a; //{{{  f\nint b;\n//}}}  \nint c;\nint d;\n"},
+      {"a.c",
+       "class A {\r\n\t//{{{ f() method\r\n\tvoid f() {\r\n\t} //}}}\r\n\r\n\t//{{{ g\r\n\tint g;\r\n\t} ///}}}\r\n}",
+       "class A {\r\n\t//{{{  f() method\r\n\tvoid f() {\r\n\t} //}}}  \r\n\r\n\t//{{{  g\r\n\tint g;\r\n\t} ///}}}  "
+       "\r\n}"},
+      // Commented out, and so it stays.
+      {"a.c", "//\t//{{{ get() method\n//\tint x;\n//\t} //}}}\n\nint y;\n",
+       "//\t//{{{  get() method\n//\tint x;\n//\t} //}}}  \n\nint y;\n"},
+      {"a.occ", "  PROC reset () --{{{\n    SKIP\n  :\n  --}}}\n\n#IF X\n--{{{  x\n#ENDIF --}}}\n",
+       "  PROC reset () --{{{  \n    SKIP\n  :\n  --}}}  \n\n#IF X\n--{{{  x\n#ENDIF --}}}  \n"},
+      {"a.occ", "  ----{{{  GCALL outer\n  x\n  ----}}}\n--   --{{{  w\n--   y\n--   --}}}\n",
+       "  ----{{{  GCALL outer\n  x\n  ----}}}  \n--   --{{{  w\n--   y\n--   --}}}  \n"},
+      {"a.mod", "x := 1; (*{{{ A *)\ry\rz; (*}}} *)\r", "x := 1; (*{{{  A *)\ry\rz; (*}}}  *)\r"},
+      {"a.htm", "<p><!--{{{  A-->\nq\n</p><!--}}}  -->\n", "<p><!--{{{  A-->\nq\n</p><!--}}}  -->\n"},
+  };
+  for (const auto& [name, file, written] : cases) {
+    SCOPED_TRACE(file);
+    folder_.Write(name, file);
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    ASSERT_GT(document_->root(0).page_count(), 1);
+    ExpectLineNumbersOf(file);
+    for (int pass = 0; pass < 2; ++pass) {
+      Type(document_->root(0).page(1).title, "");
+      EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+      EXPECT_EQ(folder_.Read(name), written);
+      ExpectLineNumbersOf(written);
+      // Once more, from the document.
+      document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
+      document_->header().texts_in_container = true;
+      ASSERT_EQ(Save(), SaveResult::Saved);
+      ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+    }
+  }
+}
+
+// Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.
+TEST_F(Folds, AnOutsideChangeGivesTheFoldLinesTheirNewForm) {
+  folder_.Write("a.c", "a //{{{ P\nb\n//}}}\nc\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  ChangeOutside("a //{{{ P\nb\n//}}}", "a\n//{{{ P\nb; //}}}");
+  Update();
+  EXPECT_EQ(Outline(), "a\n{P:b; }c\n");
+  Type("P", "");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "a\n//{{{  P\nb; //}}}  \nc\n");
+}
+
+// A title is what follows the braces and the blank or two blanks after them.
+TEST_F(Folds, ATitleKeepsItsLeadingBlanks) {
+  Bind("{ $Date:d}{   x:}{y:}");
+  EXPECT_EQ(folder_.Read("a.c"), "//{{{   $Date\r\nd\r\n//}}}  \r\n//{{{     x\r\n//}}}  \r\n//{{{  y\r\n//}}}  \r\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  EXPECT_EQ(Outline(), "{ $Date:d\r\n}{   x:}{y:}");
+}
+
+// What a page's text holds comes back into the same pages; where a fold line cannot tell it from the text, the save
+// says so, and writes the text as it is.
+TEST_F(Folds, TextThatReadsAsAFoldLineIsToldOfAtTheSave) {
+  const struct {
+    const char* outline;
+    bool reads_back;
+  } cases[] = {
+      {"a\n{P:s = \"//<<<\";\n}b\n", false},
+      {"a\n{P:puts(\"//>>>\");\n}b\n", false},
+      {"a\n{P:x; //>>>\ny;\n}b\n", false},
+      {"//<<< a\n//>>>\n", false},
+      {"//>>> at the top\n{P:p\n}b\n//>>>\n", true},
+      {"//<<< a\n//>>> keep me\n{P:p\n}", true},
+      {"{P:a //<<< x}\n", false},
+  };
+  int count = 0;
+  for (const auto& [outline, reads_back] : cases) {
+    SCOPED_TRACE(outline);
+    document_ = std::make_unique<CDocument>();
+    document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
+    document_->header().set_fold_marks(true);
+    const CString name = CString::Concat(std::to_string(++count), ".c");
+    AddRootWithBraces(outline).page(0).linked_file = name;
+    Save();
+    const std::string with_braces = Outline();
+    EXPECT_EQ(host_.TakeProblems(), reads_back ? std::vector<Problem>{} : std::vector{Problem::FoldsNotKept});
+    const CString written = folder_.Read(name);
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    if (reads_back) {
+      EXPECT_EQ(Outline(), with_braces);
+    }
+    // Nothing is lost, whatever the pages.
+    Type(name, "");
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    host_.TakeProblems();
+    if (reads_back) {
+      EXPECT_EQ(folder_.Read(name), written);
+    }
+  }
 }
 
 // Whatever a page holds, its fold lines come on lines of their own, and the file reads back to the same lines.

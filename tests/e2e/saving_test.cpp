@@ -395,4 +395,62 @@ TEST_F(Saving, AFileLongerThanARootHoldsIsExplainedAndAddsNoRoot) {
   Quit();
 }
 
+// Other programs write their fold marks behind code, and comment them out. A save keeps each such line one line, and
+// Go to line counts the lines of the file.
+TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLine) {
+  const CString path = folder_.Write("a.cpp",
+                                     "int a; //{{{ f\r\nint b;\r\n//}}}\r\nint c;\r\nint d;\r\n\r\n"
+                                     "//\t//{{{ get() method\r\n//\tint get() {\r\n//\t} //}}}\r\n\r\n"
+                                     "//{{{ set() method\r\nvoid set() {\r\n} ///}}}\r\n\r\nint e;\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(path);
+  Press({VK_CONTROL, 'G'});
+  Dialog("Go line number");
+  Type("5\n");
+  Type("!");
+  Press({VK_CONTROL, 'G'});
+  Dialog("Go line number");
+  Type("12\n");
+  Type("?");
+  EXPECT_EQ(Caption(), "set() method");
+  Menu("&File:Save on&ly:&Text files");
+  AgreeToNote();
+  EXPECT_EQ(folder_.Read("a.cpp"),
+            "int a; //{{{  f\r\nint b;\r\n//}}}  \r\nint c;\r\n!int d;\r\n\r\n"
+            "//\t//{{{  get() method\r\n//\tint get() {\r\n//\t} //}}}  \r\n\r\n"
+            "//{{{  set() method\r\n?void set() {\r\n} ///}}}  \r\n\r\nint e;\r\n");
+}
+
+// The document remembers which fold lines followed code, for the saves after it is opened again.
+TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOpenedAgain) {
+  folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("a.cpp"));
+  Save();
+  ChooseFile("work.txt");
+  Restart();
+  Type("x");
+  Save();
+  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{  \r\n  SKIP\r\n:\r\n} //}}}  \r\n\r\nend\r\n");
+}
+
+// A string that holds a fold mark is saved as it was typed, and the user is told that the file will read otherwise.
+TEST_F(Saving, TextThatReadsAsAFoldLineIsSavedAsTypedAndToldOf) {
+  const CString path = folder_.Write("a.cpp", "int a;\r\n//{{{  P\r\nint b;\r\n//}}}  \r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(path);
+  Press({VK_CONTROL, 'G'});
+  Dialog("Go line number");
+  Type("3\n");
+  ASSERT_EQ(Caption(), "P");
+  Type("s = \"//{{{\";\n");
+  Menu("&File:Save on&ly:&Text files");
+  AgreeToNote();
+  ExpectBox("Error", "will not give the same pages", "OK");
+  EXPECT_EQ(folder_.Read("a.cpp"), "int a;\r\n//{{{  P\r\ns = \"//{{{\";\r\nint b;\r\n//}}}  \r\n");
+}
+
 }  // namespace

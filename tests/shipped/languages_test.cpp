@@ -46,10 +46,12 @@ TEST_F(ShippedLanguages, TakeAFoldedFileThereAndBack) {
     const auto folded = [&](const char* title, const std::string& text) {
       return opening + "{{{  " + title + closing + "\r\n" + text + opening + "}}}  " + closing + "\r\n";
     };
-    const std::string text = "a\r\n" + folded("Outer", "b\r\n" + folded("Inner", "c\r\n")) + "d\r\n";
+    // The last pair follows code on its lines, as other programs write them, and stays so.
+    const std::string text = "a\r\n" + folded("Outer", "b\r\n" + folded("Inner", "c\r\n")) + "d\r\n" + "e " + opening +
+                             "{{{  Shared" + closing + "\r\nf\r\ng; " + opening + "}}}  " + closing + "\r\n";
     CDocument document;
     ASSERT_EQ(LoadDocument(document, folder_.Write(name, text), Explode::Yes), LoadResult::TextFile);
-    EXPECT_EQ(OutlineOf(document.root(0)), "a\r\n{Outer:b\r\n{Inner:c\r\n}}d\r\n");
+    EXPECT_EQ(OutlineOf(document.root(0)), "a\r\n{Outer:b\r\n{Inner:c\r\n}}d\r\ne {Shared:f\r\ng; }");
 
     ASSERT_TRUE(RemoveFile(folder_.Path(name)));
     EXPECT_EQ(SaveTextFiles(document), SaveResult::Saved);
