@@ -7,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 std::string WithLineEnd(std::string_view text, std::string_view line_end) {
   std::string result;
@@ -312,6 +313,18 @@ TEST_F(Folds, AnOutsideChangeKeepsThePagesThatTheFileKnowsNothingOf) {
     EXPECT_EQ(OutlineOf(root), outline);
     EXPECT_FALSE(root.RepairLineCount(0));
   }
+}
+
+// Only a save tells that a text reads back as fold lines; taking in another program's change writes nothing.
+TEST_F(Folds, TakingInAChangeSaysNothingOfTextThatReadsAsFoldLines) {
+  AddRootWithBraces("a\n{P:s = \"//<<<\";\n}b\n").page(0).linked_file = "a.c";
+  Save();
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::FoldsNotKept));
+  ChangeOutside("b", "c");
+  Update();
+  EXPECT_THAT(host_.TakeProblems(), IsEmpty());
+  const CRootText& text = document_->root(0).text();
+  EXPECT_EQ(text.GetString({0, text.length()}), "a\n s = \"//{{{\";\nc\n");
 }
 
 TEST_F(Folds, AnotherStructureIsRefusedAndWrittenOverOnlyWithConsent) {
