@@ -101,6 +101,7 @@ LRESULT CMainWindow::OnCreate(const CWindowMessage& message) {
     if (!language_->LoadModule(path)) language_->ReportLoadError(path);
     StoreMissingDefaults();  // the scripts of the next file may need them
   }
+  language_->ReportMissingSystemObjects();
   LoadSettings();
 
   panes_->CreateWindows();
