@@ -122,6 +122,11 @@ class CLanguage {
   // Loads an object file and runs its constructors. On failure nothing of it stays: call ReportLoadError.
   bool LoadModule(std::string_view path);
   void ReportLoadError(std::string_view path);
+  // The names of the system objects that no loaded file gives: their built-in methods cannot be called, and their
+  // settings have no data members.
+  std::vector<CString> MissingSystemObjects() const;
+  // Tells the user which of them are missing, but for those that were missing already.
+  void ReportMissingSystemObjects(std::span<const CString> known = {});
 
   bool IsScriptRunning() const { return !modules_in_use_.empty(); }
   // Whether a script runs in the module, or in one that would be unloaded with it.

@@ -125,6 +125,26 @@ void CLanguage::ReportLoadError(std::string_view path) {
   if (SourceOf(error_.code) == ErrorSource::Loading) host_.ShowLoadError(ScriptError(error_), path);
 }
 
+std::vector<CString> CLanguage::MissingSystemObjects() const {
+  std::vector<CString> missing;
+  for (int i = 0; i < kSystemObjectCount; ++i) {
+    const std::string_view name = SystemObjectName(static_cast<SystemObjectId>(i));
+    if (!FindObject(name)) missing.emplace_back(name);
+  }
+  return missing;
+}
+
+void CLanguage::ReportMissingSystemObjects(std::span<const CString> known) {
+  CString names;
+  for (const CString& name : MissingSystemObjects()) {
+    if (std::ranges::count(known, name) > 0) continue;
+    names += names.empty() ? name : ", " + name;
+  }
+  if (names.empty()) return;
+  // It is an object file that has left them out.
+  host_.ShowLoadError({.code = ErrorCode::UndefinedObject, .name = names}, {});
+}
+
 void CLanguage::RunConstructor(CObject& object) {
   host_.ShowActivity(ObjectActivity::Loading, object.module().file_name(), object.name());
   const CMethod* constructor = object.FindConstructor();
@@ -145,10 +165,13 @@ bool CLanguage::Remove(COModule& module, Reload reload) {
     return false;
   }
   const CModuleUse use(*this, module);
+  const std::vector<CString> missing = MissingSystemObjects();
   std::vector<CString> unloaded;
   Unload(module, unloaded);
+  if (reload == Reload::None) return true;
   if (reload == Reload::Dependents) unloaded.pop_back();
-  if (reload != Reload::None) LoadAgain(unloaded);
+  LoadAgain(unloaded);
+  ReportMissingSystemObjects(missing);
   return true;
 }
 
@@ -163,10 +186,12 @@ bool CLanguage::RewriteFile(std::string_view path, const std::function<bool()>& 
     Remove(*module, Reload::All);
     return true;
   }
+  const std::vector<CString> missing = MissingSystemObjects();
   std::vector<CString> unloaded;
   Unload(*module, unloaded);
   const bool written = write();
   LoadAgain(unloaded);
+  ReportMissingSystemObjects(missing);
   return written;
 }
 

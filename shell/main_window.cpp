@@ -101,6 +101,7 @@ LRESULT CMainWindow::OnCreate(const CWindowMessage& message) {
     if (!language_->LoadModule(path)) language_->ReportLoadError(path);
     StoreMissingDefaults();  // the scripts of the next file may need them
   }
+  language_->ReportMissingSystemObjects();
   LoadSettings();
 
   panes_->CreateWindows();
@@ -184,9 +185,11 @@ bool CMainWindow::CloseAllDocuments() {
     CDocument& last = documents_[documents_.count() - 1];
     if (last.root_count() == 0) {
       CloseDocument(last);
-    } else if (!last.handle().Close()) {
-      return false;
+      continue;
     }
+    // The question, and a Save As after it, are about the document that the work area shows.
+    if (last.handle().NeedsSaving()) ActivateDocument(documents_.count() - 1);
+    if (!last.handle().Close()) return false;
   }
   return true;
 }

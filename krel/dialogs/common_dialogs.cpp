@@ -141,7 +141,9 @@ int CPrintDialog::DoModal() {
   DropResults();
   // The system refuses to look for the default printer when it is handed another.
   if (record_.Flags & PD_RETURNDEFAULT) ForgetPrinter();
-  return PrintDlgA(&record_) ? IDOK : IDCANCEL;
+  const bool chosen = PrintDlgA(&record_);
+  error_ = chosen ? 0 : CommDlgExtendedError();
+  return chosen ? IDOK : IDCANCEL;
 }
 
 CString CPrintDialog::GetDriverName() const { return GetName(&DEVNAMES::wDriverOffset); }

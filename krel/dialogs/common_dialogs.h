@@ -100,6 +100,8 @@ class CPrintDialog : public CCommonDialog {
 
   // For the flags and the owner of the next run.
   PRINTDLGA& record() { return record_; }
+  // Why the last run failed, such as PDERR_NODEFAULTPRN; 0 when it did not, or the user cancelled.
+  DWORD error() const { return error_; }
 
  private:
   CString GetName(WORD DEVNAMES::*offset) const;
@@ -108,5 +110,6 @@ class CPrintDialog : public CCommonDialog {
   void ForgetPrinter();
 
   PRINTDLGA record_ = {};
+  DWORD error_ = 0;
   mutable const DEVMODEA* locked_mode_ = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "krel/system/registry.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,10 +12,11 @@ namespace {
 
 constexpr char kModule[] = "registry";
 constexpr int kSnapshotLimit = 1000;
-// The system's limit in characters, doubled for double-byte code pages.
-constexpr int kKeyNameSize = 2 * 256;
-// No more: RegEnumValueA takes the size for a signed 16-bit number.
-constexpr int kValueNameSize = 32767;
+// The system's limits on names, in characters, with the terminator.
+constexpr int kKeyNameSize = 256;
+constexpr int kValueNameSize = 16384;
+
+using KeyHolder = std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&RegCloseKey)>;
 
 struct Value {
   CString name;
@@ -35,19 +38,60 @@ HKEY PredefinedKey(RegistryRoot root) {
   }
 }
 
-// Nothing unless every value could be read.
+std::wstring Widened(std::string_view name) {
+  std::wstring wide(name.size(), L'\0');
+  wide.resize(MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), wide.data(),
+                                  static_cast<int>(wide.size())));
+  return wide;
+}
+
+// Nothing when the code page cannot spell the name, as it cannot some that another program has given with the wide
+// functions: under the name that the system would make of it instead, there is another value or none.
+std::optional<CString> Narrowed(std::wstring_view name) {
+  if (name.empty()) return CString();
+  const bool is_utf8 = GetACP() == CP_UTF8;  // which spells everything, and takes neither the flag nor the question
+  const DWORD flags = is_utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  BOOL defaulted = FALSE;
+  BOOL* asks = is_utf8 ? nullptr : &defaulted;
+  const int length = static_cast<int>(name.size());
+  CString narrow(WideCharToMultiByte(CP_ACP, flags, name.data(), length, nullptr, 0, nullptr, asks), '\0');
+  if (narrow.empty() || defaulted) return std::nullopt;
+  WideCharToMultiByte(CP_ACP, flags, name.data(), length, narrow.data(), narrow.GetLength(), nullptr, asks);
+  return defaulted ? std::nullopt : std::optional(narrow);
+}
+
+// Nothing unless every value could be read. A value whose name we cannot spell is passed over: no setting of ours has
+// such a name, and it is left as it is.
 std::optional<std::vector<Value>> ReadAllValues(CRegistryHandle key) {
   std::vector<Value> values;
-  CString name(kValueNameSize, '\0');
+  std::wstring name(kValueNameSize, L'\0');
   for (DWORD index = 0;; ++index) {
     DWORD length = kValueNameSize;
-    const LONG code = RegEnumValueA(key.ToHKEY(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+    const LONG code = RegEnumValueW(key.ToHKEY(), index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
     if (code == ERROR_NO_MORE_ITEMS) return values;
     if (code != ERROR_SUCCESS) return std::nullopt;
-    const std::optional<CString> text = QueryRegistryString(key, name.c_str());
+    const std::optional<CString> narrow = Narrowed({name.data(), length});
+    if (!narrow) continue;
+    const std::optional<CString> text = QueryRegistryString(key, *narrow);
     if (!text) return std::nullopt;
-    values.push_back({name.c_str(), *text});
+    values.push_back({*narrow, *text});
   }
+}
+
+// By wide names, so that a subkey goes too whose name our code page cannot spell.
+LONG DeleteTree(HKEY parent, const std::wstring& name) {
+  HKEY opened = nullptr;
+  if (const LONG code = RegOpenKeyExW(parent, name.c_str(), 0, KEY_ALL_ACCESS, &opened); code != ERROR_SUCCESS) {
+    return code;
+  }
+  KeyHolder key(opened, &RegCloseKey);
+  std::wstring child(kKeyNameSize, L'\0');
+  while (RegEnumKeyW(key.get(), 0, child.data(), kKeyNameSize) == ERROR_SUCCESS) {
+    const LONG code = DeleteTree(key.get(), child.c_str());
+    if (!Assert(code == ERROR_SUCCESS, kModule)) return code;
+  }
+  key.reset();
+  return RegDeleteKeyW(parent, name.c_str());
 }
 
 bool WriteValues(CRegistryHandle key, const std::vector<Value>& values) {
@@ -140,16 +184,8 @@ RegistryStatus FlushRegistryKey(CRegistryHandle key) { return {RegFlushKey(key.T
 
 RegistryStatus DeleteRegistryTree(CRegistryHandle parent, std::string_view name) {
   if (name.empty()) return {ERROR_INVALID_PARAMETER};
-  CRegistryKey key(parent, name);
-  if (!key.is_open()) return key.status();
-
-  CString child(kKeyNameSize, '\0');
-  while (RegEnumKeyA(key.handle().ToHKEY(), 0, child.data(), kKeyNameSize) == ERROR_SUCCESS) {
-    const RegistryStatus status = DeleteRegistryTree(key, child.c_str());
-    if (!Assert(bool{status}, kModule)) return status;
-  }
-  CloseRegistryKey(key);
-  return {RegDeleteKeyA(parent.ToHKEY(), CString(name).c_str())};
+  if (parent.Is(RegistryRoot::Invalid)) return {ERROR_INVALID_HANDLE};
+  return {DeleteTree(parent.ToHKEY(), Widened(name))};
 }
 
 std::optional<CString> QueryRegistryString(CRegistryHandle key, std::string_view name) {

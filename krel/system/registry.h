@@ -42,7 +42,9 @@ struct RegistryStatus {
 // An open key, which is passed wherever a handle is wanted.
 //
 // It also keeps snapshots, as its subkeys "temp001", "temp002" and so on: a settings dialog saves one of the key that
-// it edits, and restores it on Cancel or deletes it on OK. A snapshot that exists is complete.
+// it edits, and restores it on Cancel or deletes it on OK. A snapshot that exists is complete. A value whose name the
+// system's code page cannot spell, which only another program can have written, is never ours: the snapshots and
+// DeleteAllValues leave it where it is.
 class CRegistryKey {
  public:
   static constexpr int kNoSnapshot = 0;

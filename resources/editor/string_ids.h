@@ -62,6 +62,8 @@
 #define IDS_HTML_NOT_SUPPORTED 602
 #define IDS_NO_ROOM_TO_PRINT 650
 #define IDS_SETTINGS_NOT_COPIED 166
+#define IDS_NO_PRINTER 205
+#define IDS_PRINTER_UNUSABLE 206
 
 // Questions. Remembered answers are stored under these numbers, so they must not change.
 #define IDS_ASK_REMOVE_ROOT 26

@@ -62,7 +62,7 @@ class CBeforePrintingDialog final : public CAppDialog {
 }  // namespace
 
 void AskAndPrint(CWindow& owner, CPrintSettings& settings, const PrintSubject& subject) {
-  if (CBeforePrintingDialog(owner, settings, subject).DoModal() != IDOK || !settings.EnsurePrinter()) return;
+  if (CBeforePrintingDialog(owner, settings, subject).DoModal() != IDOK || !settings.EnsurePrinter(&owner)) return;
   const CPrintJob job(settings, subject);
   if (job.sheet_count() == 0) return CMessageBox(&owner).Error(CResString(IDS_NO_ROOM_TO_PRINT));
   job.Print();

@@ -108,5 +108,5 @@ class CConfigurePrintingDialog final : public CAppDialog {
 }  // namespace
 
 void ConfigurePrinting(CWindow& owner, CPrintSettings& settings) {
-  if (settings.EnsurePrinter()) CConfigurePrintingDialog(owner, settings).DoModal();
+  if (settings.EnsurePrinter(&owner)) CConfigurePrintingDialog(owner, settings).DoModal();
 }

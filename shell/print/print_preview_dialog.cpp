@@ -75,7 +75,7 @@ class CPrintPreviewDialog final : public CAppDialog {
 }  // namespace
 
 void ShowPrintPreview(CWindow& owner, CPrintSettings& settings, const PrintSubject& subject) {
-  if (!settings.EnsurePrinter()) return;
+  if (!settings.EnsurePrinter(&owner)) return;
   const CPrintJob job(settings, subject);
   if (job.sheet_count() == 0) return CMessageBox(&owner).Error(CResString(IDS_NO_ROOM_TO_PRINT));
   CPrintPreviewDialog(owner, job).DoModal();

@@ -1,11 +1,20 @@
 #include "shell/print/print_settings.h"
 
+#include "krel/system/res_string.h"
 #include "language/language.h"
+#include "resources/editor/string_ids.h"
+#include "shell/dialogs/message_box.h"
 #include "shell/dialogs/settings/font_dialogs.h"
 
-bool CPrintSettings::EnsurePrinter() {
+// After the rest of Windows, which it needs.
+#include <cderr.h>
+
+bool CPrintSettings::EnsurePrinter(const CWindow* owner) {
   if (!printer_) RunPrintDialog(nullptr, PD_RETURNDEFAULT);
-  return printer_ != nullptr;
+  if (printer_) return true;
+  const bool none = dialog_.error() == PDERR_NODEFAULTPRN || dialog_.error() == PDERR_NODEVICES;
+  CMessageBox(owner).Error(CResString(none ? IDS_NO_PRINTER : IDS_PRINTER_UNUSABLE));
+  return false;
 }
 
 void CPrintSettings::SetupPrinter(CWindow& owner) { RunPrintDialog(&owner, PD_PRINTSETUP); }
@@ -18,7 +27,7 @@ void CPrintSettings::RunPrintDialog(const CWindow* owner, DWORD flags) {
 }
 
 void CPrintSettings::ChooseTextFont(CWindow& owner) {
-  if (EnsurePrinter()) CAppFontDialog(&owner, "Print", "Font", printer_.get()).DoModal();
+  if (EnsurePrinter(&owner)) CAppFontDialog(&owner, "Print", "Font", printer_.get()).DoModal();
 }
 
 PrintMode PrintModeSetting() {

@@ -21,8 +21,8 @@ struct PrintIncludes {
 
 class CPrintSettings {
  public:
-  // Takes the default printer unless there is one already. False when none can be had.
-  bool EnsurePrinter();
+  // Takes the default printer unless there is one already. False, after telling the user why, when none can be had.
+  bool EnsurePrinter(const CWindow* owner);
   // Lets the user choose the printer and its paper.
   void SetupPrinter(CWindow& owner);
   // Lets the user choose Print.Font.

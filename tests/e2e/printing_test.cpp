@@ -9,6 +9,7 @@
 
 // The ids of the controls in the system's dialogs; after the rest of Windows.
 #include <dlgs.h>
+#include <winspool.h>
 
 namespace {
 
@@ -174,6 +175,35 @@ TEST_F(Printing, SaysWhenTheMarginsLeaveNoRoom) {
   BeforePrinting().Click(IDOK);
   EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("no room"));
   EXPECT_EQ(printer_.Output(), "(no file)");
+}
+
+using PrintingWithoutAPrinter = CEditorTest;
+
+TEST_F(PrintingWithoutAPrinter, EveryWayToPrintSaysThatThereIsNone) {
+  DWORD length = 0;
+  ASSERT_FALSE(GetDefaultPrinterA(nullptr, &length)) << "a printer is installed";
+  Start(folder_.Write("a.txt", "text"));
+  const auto says_so = [this](Where where = Where::current()) {
+    EXPECT_THAT(Dialog("Error", where).AllText().str(), HasSubstr("No printer is installed"))
+        << "at line " << where.line();
+    Press(VK_RETURN);
+  };
+  Menu("&File:Print previe&w");
+  says_so();
+  Menu("&File:Page set&up");
+  says_so();
+  // There the system says so itself.
+  Menu("&File:P&rinter");
+  EXPECT_THAT(Dialog("Print").AllText().str(), HasSubstr("install a printer"));
+  Press(VK_RETURN);
+  Menu("&File:&Print");
+  CDialogBox before_printing = Dialog("Before printing").Click(IDC_BEFORE_PRINTING_PREVIEW);
+  says_so();
+  before_printing.Click(IDC_BEFORE_PRINTING_MORE);
+  says_so();
+  before_printing.Click(IDOK);
+  says_so();
+  EXPECT_FALSE(HasDialog());
 }
 
 }  // namespace

@@ -200,6 +200,33 @@ TEST_F(Saving, TheQuestionAtTheEndShowsTheDocumentThatItIsAbout) {
   EXPECT_EQ(folder_.Read("a.txt"), "asked about");
 }
 
+// Whatever document is active when the editor is closed.
+TEST_F(Saving, TheQuestionAndTheSaveAsAtTheEndShowTheDocumentThatTheyName) {
+  folder_.Write("b.txt", "closed without a question");
+  Start(folder_.Write("c.txt", "asked about last"));
+  Type("x");
+  Press({VK_CONTROL, 'N'});
+  Press(VK_RETURN);
+  Type("unnamed");
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("b.txt"));
+  Press({VK_MENU, VK_F4});
+  CDialogBox question = Dialog("Confirmation");
+  EXPECT_THAT(question.AllText().str(), HasSubstr("New1 has been modified"));
+  EXPECT_EQ(Caption(), "New1");
+  question.Click("Yes");
+  Dialog("Save As");
+  EXPECT_EQ(Caption(), "New1");
+  ChooseFile(folder_.Path("new.txt"));
+  CDialogBox next = Dialog("Confirmation");
+  EXPECT_THAT(next.AllText().str(), HasSubstr("c.txt has been modified"));
+  EXPECT_EQ(Caption(), "c.txt");
+  next.Click("No");
+  EXPECT_EQ(WaitForExit(), 0u);
+  EXPECT_EQ(folder_.Read("new.txt"), "unnamed");
+  EXPECT_EQ(folder_.Read("c.txt"), "asked about last");
+}
+
 TEST_F(Saving, WindowsDoesNotShutDownOverUnsavedText) {
   Start(folder_.Write("a.txt", "b"));
   Type("a");

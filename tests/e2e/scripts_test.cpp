@@ -200,6 +200,9 @@ TEST_F(Scripts, SavingAnObjectFileWithoutAnObjectThatTheEditorNeedsLeavesItRunni
   Menu("&Page:P&roperties");
   Dialog("Page properties").SetText(IDC_PAGE_NAME, "Renamed").Click(IDOK);
   Save();
+  // The editor says what it misses, at the save and at each start while it is missing.
+  EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("Undefined object Application\n"));
+  Press(VK_RETURN);
   CDocumentFile saved;
   ASSERT_EQ(saved.Open(app_.Path("base.qvo")), ContainerResult::Ok);
   EXPECT_EQ(saved.root(0).page(0).title, "Renamed");
@@ -208,6 +211,12 @@ TEST_F(Scripts, SavingAnObjectFileWithoutAnObjectThatTheEditorNeedsLeavesItRunni
   Type("and ");
   QuitAnswering("Yes");
   EXPECT_EQ(folder_.Read("a.txt"), "new and old");
+
+  Launch(ProgramPath());
+  EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("Undefined object Application\n"));
+  Press(VK_RETURN);
+  Await([this] { return MainWindow() != nullptr; });
+  Quit();
 }
 
 TEST_F(Scripts, TheEditorDoesNotEndUnderAScriptThatShowsAMenu) {

@@ -1,9 +1,13 @@
 // The dialogs for the settings of the objects Application and Tree.
+#include <string>
+
+#include "krel/system/registry.h"
 #include "resources/editor/dialogs/change_shortcut_ids.h"
 #include "resources/editor/dialogs/confirmations_ids.h"
 #include "resources/editor/dialogs/help_notes_ids.h"
 #include "resources/editor/dialogs/page_properties_ids.h"
 #include "resources/editor/dialogs/shortcuts_ids.h"
+#include "resources/editor/dialogs/text_options_ids.h"
 #include "resources/editor/dialogs/tree_options_ids.h"
 #include "resources/editor/dialogs/web_browser_ids.h"
 #include "tests/e2e/editor.h"
@@ -151,31 +155,44 @@ TEST_F(SettingsDialogs, TreeOptionsAreAppliedTakenBackAndKept) {
   EXPECT_THAT(Setting("Tree", "DetailFont").str(), HasSubstr(" 14 "));
 }
 
-TEST_F(SettingsDialogs, TreeOptionsSayAtOnceThatCancelCannotTakeThemBack) {
-  // A name without a narrow form cannot be read back, so the settings cannot be copied aside.
-  SetSetting("Tree", "ShowIcons", "1");
-  HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Varnhol\\Quillvane\\Configuration\\Options\\Tree", 0,
-                          KEY_ALL_ACCESS, &key),
-            ERROR_SUCCESS);
-  RegSetValueExW(key, L"\x4E00", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"1"), 4);
-  RegCloseKey(key);
+// Another program can name a value with letters that the system's code page lacks. Such a value is not ours: the
+// dialogs that list the values of a key pass it over, and leave it as it was.
+TEST_F(SettingsDialogs, AValueThatOnlyAWideNameReachesIsLeftAlone) {
+  constexpr wchar_t kName[] = L"\x03A9\x0416";
+  constexpr wchar_t kText[] = L"another program's";
+  const auto key_of = [](const char* below) {
+    return OpenRegistryKey(RegistryRoot::CurrentUser, CString("Software\\Varnhol\\Quillvane\\Configuration\\") + below);
+  };
+  const auto text_in = [&](const char* below) {
+    std::wstring text(64, L'\0');
+    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    const CRegistryKey key = key_of(below);
+    RegQueryValueExW(key.handle().ToHKEY(), kName, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &size);
+    return std::wstring(text.c_str());
+  };
+  constexpr const char* kKeys[] = {"Options\\Text", "Options\\Tree", "Objects"};
+  SetSetting("Text", "TabSize", "8");
+  for (const char* below : kKeys) {
+    const CRegistryKey key = key_of(below);
+    ASSERT_EQ(
+        RegSetValueExW(key.handle().ToHKEY(), kName, 0, REG_SZ, reinterpret_cast<const BYTE*>(kText), sizeof kText),
+        ERROR_SUCCESS)
+        << below;
+  }
   Start(folder_.Write("a.txt", ""));
+  Type("unsaved");
 
-  // The registry reports the copy that fails.
-  constexpr char kAssertionTitle[] = "Debugging version: Internal error";
-  Tolerate(kAssertionTitle);
+  Menu("&Options:&Text");
+  Dialog("Text options").SetText(IDC_TEXT_TAB_SIZE, "3").Click("Apply").Click(IDCANCEL);
   Menu("&Options:T&ree");
-  Dialog(kAssertionTitle).Click("Ignore");
-  EXPECT_THAT(Dialog("Information").AllText().str(), HasSubstr("Cancel cannot take back"));
-  Press(VK_RETURN);
-  CDialogBox dialog = Dialog("Tree options");
-  EXPECT_FALSE(dialog.IsEnabled(IDCANCEL));
-  dialog.Check(IDC_TREE_ICONS, false);
-  Press(VK_ESCAPE);
-  Await([&] { return !dialog.IsOpen(); });
+  Dialog("Tree options").Check(IDC_TREE_ICONS, false).Click(IDC_TREE_APPLY).Click(IDCANCEL);
+  Menu("&Options:&Object files");
+  Dialog("Configuration").Click("Ok");
   ExpectNoFault();
+  EXPECT_EQ(Setting("Text", "TabSize"), "8");
   EXPECT_EQ(ParseInteger(Setting("Tree", "ShowIcons")), 1);
+  EXPECT_FALSE(OpenRegistryKey(RegistryRoot::CurrentUser, "Software\\Varnhol\\Quillvane\\temp001").is_open());
+  for (const char* below : kKeys) EXPECT_EQ(text_in(below), kText) << below;
 }
 
 }  // namespace

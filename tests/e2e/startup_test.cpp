@@ -155,7 +155,12 @@ TEST_F(Startup, AMissingObjectFileIsReportedAndTheEditorGoesOnWithout) {
 
   // Without the system objects there are no menus and no shortcuts, but typing and saving still work.
   StoreValue(kObjectsKey, "1", "");
-  Start(folder_.Write("a.txt", "old"));
+  Launch('"' + ProgramPath() + "\" " + folder_.Write("a.txt", "old"));
+  EXPECT_THAT(Dialog("Error").AllText().str(),
+              HasSubstr("Undefined object Application, File, Text, MainMenu, Page, Tree, ToolBar, StatusBar, Print, "
+                        "PopupMenu, Block, Color\n"));
+  Press(VK_RETURN);
+  Await([this] { return TextWindow() != nullptr; });
   Type("new ");
   QuitAnswering("Yes");
   EXPECT_EQ(folder_.Read("a.txt"), "new old");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/support/assertion_catcher.h"
 
 namespace {
@@ -90,4 +92,37 @@ TEST_F(Registry, RestoringWithoutASnapshotDeletesNothing) {
   EXPECT_FALSE(base_.RestoreSnapshot(options_, snapshot));
   EXPECT_EQ(QueryRegistryString(options_, "Name"), "kept");
   EXPECT_EQ(catcher.count(), 2);
+}
+
+// Another program can name a value or a key with letters that the system's code page lacks. Such a value is never one
+// of ours, and stays; such a key goes with the tree above it.
+TEST_F(Registry, NamesThatTheCodePageCannotSpellAreNoObstacle) {
+  constexpr wchar_t kName[] = L"\x03A9\x0416";
+  constexpr wchar_t kText[] = L"theirs";
+  const auto their_value = [&] {
+    std::wstring text(16, L'\0');
+    DWORD size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    RegQueryValueExW(options_.handle().ToHKEY(), kName, nullptr, nullptr, reinterpret_cast<BYTE*>(text.data()), &size);
+    return std::wstring(text.c_str());
+  };
+  RegSetValueExW(options_.handle().ToHKEY(), kName, 0, REG_SZ, reinterpret_cast<const BYTE*>(kText), sizeof kText);
+  SetRegistryString(options_, "Ours", "before");
+
+  const int snapshot = base_.SaveSnapshot(options_);
+  EXPECT_NE(snapshot, CRegistryKey::kNoSnapshot);
+  SetRegistryString(options_, "Ours", "after");
+  EXPECT_TRUE(base_.RestoreSnapshot(options_, snapshot));
+  EXPECT_EQ(QueryRegistryString(options_, "Ours"), "before");
+  EXPECT_EQ(their_value(), kText);
+  EXPECT_TRUE(CRegistryKey::DeleteAllValues(options_));
+  EXPECT_FALSE(QueryRegistryString(options_, "Ours"));
+  EXPECT_EQ(their_value(), kText);
+
+  HKEY theirs = nullptr;
+  ASSERT_EQ(RegCreateKeyW(options_.handle().ToHKEY(), kName, &theirs), ERROR_SUCCESS);
+  RegCloseKey(theirs);
+  CreateRegistryKey(options_, "Ours");
+  EXPECT_TRUE(CloseRegistryKey(options_));
+  EXPECT_TRUE(DeleteRegistryTree(base_, "Configuration"));
+  EXPECT_FALSE(OpenRegistryKey(base_, "Configuration").is_open());
 }

@@ -1,5 +1,7 @@
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "krel/core/file_replacement.h"
 #include "tests/language/language_fixture.h"
@@ -186,8 +188,29 @@ TEST_F(Modules, AFileThatNoLongerLoadsOnceRewrittenIsReported) {
   Load("other.qvo", "@object Other");
   EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"),
                                      [&] { return !Make("base.qvo", "@object Text\n@object Text").empty(); }));
-  EXPECT_EQ(TakeError().code, ErrorCode::CannotLoadObject);
+  const std::vector<ScriptError> errors = std::exchange(host_.errors, {});
+  ASSERT_EQ(errors.size(), 2U);
+  EXPECT_EQ(errors[0].code, ErrorCode::CannotLoadObject);
+  EXPECT_EQ(errors[1].name, "Text");
   EXPECT_EQ(ObjectNames(), "Other ");
+}
+
+// Without them, the commands of the menus do nothing.
+TEST_F(Modules, ARewriteThatLeavesOutSystemObjectsNamesThemOnce) {
+  const auto rewrite = [&](const char* source) {
+    EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"), [&] { return !Make("base.qvo", source).empty(); }));
+  };
+  Load("base.qvo", "@object Text\n@object Tree\n@object File\n");
+  language_->ReportMissingSystemObjects();
+  EXPECT_EQ(TakeError().name, "Application, MainMenu, Page, ToolBar, StatusBar, Print, PopupMenu, Block, Color");
+  rewrite("@object Text\n@object Renamed\n@object Files\n");
+  const ScriptError error = TakeError();
+  EXPECT_EQ(error.code, ErrorCode::UndefinedObject);
+  EXPECT_EQ(error.name, "File, Tree");
+  rewrite("@object Text\n@object Tree\n");
+  EXPECT_TRUE(host_.errors.empty());
+  rewrite("@object Tree\n");
+  EXPECT_EQ(TakeError().name, "Text");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "krel/system/shell_link.h"
 #include "krel/system/system_services.h"
 #include "resources/setup/setup_ids.h"
+#include "shell/intro_window.h"
 #include "tests/e2e/program.h"
 #include "tests/support/scratch_folder.h"
 
@@ -71,6 +72,22 @@ class Installer : public testing::Test {
     setup_.Dialog("User's identification").SetText(IDC_SETUP_TEXT, "Ada").Click("Next >");
     setup_.Dialog("Limited Warranty").Click("I Agree");
     return setup_.Dialog("Install");
+  }
+
+  // Once the intro's time is up, an editor does not look for its welcome setting again, which an update deletes.
+  static void EndIntro(CProgram& editor) {
+    editor.Await([&] { return editor.Find(kEditorClass) != nullptr; });
+    PostMessageA(editor.Find(kEditorClass), WM_TIMER, CIntroWindow::kTimerId, 0);
+    editor.Settle();
+  }
+
+  // One that has come in front of the windows of other programs, such as a running editor, where the user sees it. The
+  // last box is not one: the shell's window on the new program group may open over it at any time.
+  CDialogBox DialogInFront(std::string_view title) {
+    const CDialogBox dialog = setup_.Dialog(title);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == dialog.window(); }))
+        << title << " is behind " << ClassOf(GetForegroundWindow()) << " " << TextOf(GetForegroundWindow());
+    return dialog;
   }
 
   // The text of the last box, which it closes.
@@ -185,16 +202,21 @@ TEST_F(Installer, AnIncompleteMediumChangesNothing) {
 
 TEST_F(Installer, AnEditorWithoutItsConfigurationOffersTheQuickReinstall) {
   Install();
+  SetRegistryString(CreateRegistryKey(RegistryRoot::CurrentUser, ProductKey("Configuration\\Options")), "NoWelcome",
+                    "1");
+  CProgram running;
+  running.Launch('"' + Installed("Quillvane.exe") + '"');
+  EndIntro(running);
   DeleteRegistryTree(RegistryRoot::CurrentUser, kProductKey);
   editor_.Launch('"' + Installed("Quillvane.exe") + '"');
   editor_.Dialog("Question").Click("Yes");
   editor_.WaitForExit();
 
   setup_.Adopt("User's identification");
-  setup_.Dialog("User's identification").Click("Next >");
-  EXPECT_EQ(setup_.Dialog("Install").Text(IDC_SETUP_TEXT), folder_);
+  DialogInFront("User's identification").Click("Next >");
+  EXPECT_EQ(DialogInFront("Install").Text(IDC_SETUP_TEXT), folder_);
   setup_.Dialog("Install").Click("Next >");
-  setup_.Dialog("Selective support").Click("Next >");
+  DialogInFront("Selective support").Click("Next >");
   End();
 
   editor_.Launch('"' + Installed("Quillvane.exe") + '"');
@@ -209,13 +231,14 @@ TEST_F(Installer, UpdatingTheRegistryLeavesARunningEditorWithItsEdits) {
   const CString text = disk_.Write("My work\\a.txt", "old");
   editor_.Launch('"' + Installed("Quillvane.exe") + "\" " + text);
   editor_.Await([this] { return editor_.Find("TextWindowsClass") != nullptr; });
+  EndIntro(editor_);
   editor_.Type("new ");
 
   setup_.Launch('"' + Installed("setup.exe") + "\" UpdateRegistry");
-  setup_.Dialog("Confirmation").Click("Yes");
-  setup_.Dialog("User's identification").Click("Next >");
-  setup_.Dialog("Install").Click("Next >");
-  setup_.Dialog("Selective support").Click("Next >");
+  DialogInFront("Confirmation").Click("Yes");
+  DialogInFront("User's identification").Click("Next >");
+  DialogInFront("Install").Click("Next >");
+  DialogInFront("Selective support").Click("Next >");
   End();
   CloseGroupWindow();
 

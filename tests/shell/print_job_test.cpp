@@ -39,7 +39,7 @@ class PrintJob : public CLanguageTest {
     Load("base.qvo", kSettings);
     Language().SetValue("Print", "Header", "");
     Language().SetValue("Print", "Footer", "");
-    EXPECT_TRUE(settings_.EnsurePrinter());
+    EXPECT_TRUE(settings_.EnsurePrinter(nullptr));
     EXPECT_EQ(LoadDocument(document_, Make("outline.qv", kOutline), Explode::No), LoadResult::Container);
   }
 
