@@ -16,6 +16,13 @@ constexpr char kModule[] = "systext";
 
 }  // namespace
 
+bool IsWrittenOutside(const CPage& page) {
+  for (const CPage* each = &page; each; each = each->parent()) {
+    if (each->IsMacro() || each->handle().HasLinkedFile()) return true;
+  }
+  return false;
+}
+
 CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)
     : CAppDialog(owner, IDD_NEW_MACRO), window_(window) {}
 
@@ -52,15 +59,7 @@ bool CNewMacroDialog::OnCommandId(int id) {
   return EndDialog(IDOK);
 }
 
-// A macro page is written to no file, and into no caller of a macro that it lies in. Text that is written there has to
-// stay, so a page that calls the new macro takes its place.
-bool CNewMacroDialog::LeavesCall() const {
-  if (!window_.selection().active()) return false;
-  for (const CPage* page = &window_.page(); page; page = page->parent()) {
-    if (page->IsMacro() || page->handle().HasLinkedFile()) return true;
-  }
-  return false;
-}
+bool CNewMacroDialog::LeavesCall() const { return window_.selection().active() && IsWrittenOutside(window_.page()); }
 
 // A page of that name becomes a caller. One around the macro would lose it, and one inside would call itself.
 bool CNewMacroDialog::IsNameAllowed(std::string_view name) const {

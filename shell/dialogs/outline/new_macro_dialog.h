@@ -6,7 +6,13 @@
 
 #include "shell/dialogs/app_dialog.h"
 
+class CPage;
 class CTextWindow;
+
+// Whether the page's text is written somewhere besides the document: to its own file or that of an ancestor, or into
+// the callers of a macro that it is or lies in. A macro is written to none of these, so text that becomes one has to
+// leave a call of it in its place.
+bool IsWrittenOutside(const CPage& page);
 
 class CNewMacroDialog final : public CAppDialog {
  public:
