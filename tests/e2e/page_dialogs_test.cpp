@@ -187,6 +187,18 @@ TEST_F(PageDialogs, APageOfAFileWithSubPagesBecomesAMacroOnlyWithAFileOfItsOwn) 
   EXPECT_EQ(ReadDocument("a.qv")->root(0).page_count(), 4);
 }
 
+// A page of the macro's name becomes its call. One with text of its own would lose it; an empty one is a call to be.
+TEST_F(PageDialogs, AMacroNameThatWouldReplaceAPagesTextIsRefused) {
+  Open("@root main [file=main.txt]\ntop\n@page Kept\n  own\n@page Empty\n@page Made [F9]\n  mac\n");
+  Press(VK_F9);
+  CDialogBox dialog = Properties().SetText(IDC_PAGE_NAME, "kept").Check(IDC_PAGE_MACRO);
+  ExpectRefusal(dialog, "has text of its own");
+  dialog.SetText(IDC_PAGE_NAME, "Empty").Click(IDOK);
+  EXPECT_FALSE(HasDialog());
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+mac\\s+mac\\s+"));
+}
+
 TEST_F(PageDialogs, AChosenLanguageIsInheritedByTheSubPages) {
   AddObjectFile("cpp.qvo");
   Open(kProgram);

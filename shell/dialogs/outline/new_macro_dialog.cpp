@@ -1,5 +1,6 @@
 #include "shell/dialogs/outline/new_macro_dialog.h"
 
+#include "document/document.h"
 #include "document/macros/macro_names.h"
 #include "krel/core/assertion.h"
 #include "krel/system/res_string.h"
@@ -21,6 +22,18 @@ bool IsWrittenOutside(const CPage& page) {
     if (each->IsMacro() || each->handle().HasLinkedFile()) return true;
   }
   return false;
+}
+
+bool WouldLoseTextAsCall(const CWindow& dialog, const CDocument& document, std::string_view name, const CPage* macro,
+                         std::string_view text) {
+  // An empty page loses nothing, and may have been made to become a call.
+  const CPage* loser = document.FindPage([&](const CPage& page) {
+    const bool can_call = &page != macro && !page.IsFirstPage() && page.kind() == PageKind::Text &&
+                          !page.handle().HasLinkedFile() && NamesMatch(page.title, name);
+    return can_call && page.length() > 0 && page.GetText() != text;
+  });
+  if (loser) CMessageBox(&dialog).Error(CResString(IDS_MACRO_CALL_WOULD_LOSE_TEXT));
+  return loser != nullptr;
 }
 
 CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)
@@ -50,6 +63,12 @@ bool CNewMacroDialog::OnCommandId(int id) {
   const CString name = GetItemText(IDC_NEW_MACRO_NAME);
   if (!IsNameAllowed(name)) {
     CMessageBox(this).Error(CResString(IDS_MACRO_NAME_IN_USE));
+    SelectEditText(IDC_NEW_MACRO_NAME);
+    return true;
+  }
+  CString text;
+  if (window_.selection().active()) text = window_.text().GetString(window_.selection().range());
+  if (WouldLoseTextAsCall(*this, window_.document(), name, nullptr, text)) {
     SelectEditText(IDC_NEW_MACRO_NAME);
     return true;
   }

@@ -74,6 +74,7 @@ bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, Pag
     CMessageBox(&dialog).Error(CResString(IDS_MACRO_NAME_IN_USE));
     return false;
   }
+  if (new_macro_name && WouldLoseTextAsCall(dialog, page.document(), name, &page, page.GetText())) return false;
   return page.Rename(name, RenameFile::No);
 }
 
