@@ -65,16 +65,22 @@ TEST_F(PageDialogs, NewPageTakesTheSelectionAndAlignsItWhenAsked) {
   EXPECT_EQ(ParseInteger(Setting("Page", "NewPageLeftAlign")), 0);
 }
 
+// In a bound root, the macro leaves a call in its place (with its text), which goes too.
 TEST_F(PageDialogs, CancelTakesBackThePageThatPropertiesMade) {
-  Open("@root r\none\ntwo\n");
-  Press({VK_SHIFT, VK_DOWN});
-  CDialogBox dialog = NewPage().SetText(IDC_NEW_PAGE_NAME, "M").Click(IDC_NEW_PAGE_PROPERTIES);
-  Dialog("Page properties").Check(IDC_PAGE_MACRO).Click(IDOK);
-  ExpectRefusal(dialog.SetText(IDC_NEW_PAGE_NAME, "$Date"), "cannot be used for the macro");
-  EXPECT_EQ(dialog.Text(IDC_NEW_PAGE_NAME), "$Date");
-  Press(VK_ESCAPE);
-  EXPECT_EQ(CopyAll(), "one\r\ntwo\r\n");
-  Quit();
+  const std::pair<const char*, const char*> documents[] = {{"a.qv", "@root r\none\ntwo\n"},
+                                                           {"b.qv", "@root r [file=r.txt]\none\ntwo\n"}};
+  for (const auto& [name, source] : documents) {
+    SCOPED_TRACE(source);
+    Start(WriteDocument(name, source));
+    Press({VK_SHIFT, VK_DOWN});
+    CDialogBox dialog = NewPage().SetText(IDC_NEW_PAGE_NAME, "M").Click(IDC_NEW_PAGE_PROPERTIES);
+    Dialog("Page properties").Check(IDC_PAGE_MACRO).Click(IDOK);
+    ExpectRefusal(dialog.SetText(IDC_NEW_PAGE_NAME, "$Date"), "cannot be used for the macro");
+    EXPECT_EQ(dialog.Text(IDC_NEW_PAGE_NAME), "$Date");
+    Press(VK_ESCAPE);
+    EXPECT_EQ(CopyAll(), "one\r\ntwo\r\n");
+    Quit();
+  }
 }
 
 TEST_F(PageDialogs, ANewPageIsNamedAfterItsFileAndLoadsIt) {
@@ -132,11 +138,65 @@ TEST_F(PageDialogs, EveryChangeOfStructureRewritesTheFileAround) {
   };
   EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_DISABLED)), "outside");
   EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_DISABLED, false)), "inside");
-  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_MACRO)), "outside");
-  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_TEXT)), "inside");
   EXPECT_STREQ(saves_as(Properties().SetText(IDC_PAGE_FILE, "part.txt")), "outside");
   EXPECT_THAT(folder_.Read("part.txt").str(), HasSubstr("one"));
   EXPECT_STREQ(saves_as(Properties().SetText(IDC_PAGE_FILE, "")), "inside");
+  // Through the call that takes its place.
+  EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_MACRO)), "inside");
+}
+
+// A macro is written to no file, so a page of a file that becomes one leaves a call of itself there.
+TEST_F(PageDialogs, APageOfAFileMadeAMacroLeavesACallInItsPlace) {
+  AddObjectFile("cpp.qvo");
+  const CString folded = "int m1 = 1;\r\n//{{{  Two\r\nint m2 = 2;\r\n//}}}  \r\nint m3 = 3;\r\n";
+  folder_.Write("m.cpp", folded);
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("m.cpp"));
+  Press({VK_CONTROL, VK_HOME});
+  Press(VK_DOWN);
+  Press(VK_RIGHT);
+  Press(VK_RETURN);
+  EXPECT_EQ(Caption(), "Two");
+  Properties().Check(IDC_PAGE_MACRO).Click(IDOK);
+  Save();
+  ChooseFile("m.qv");
+  EXPECT_EQ(folder_.Read("m.cpp"), folded);
+
+  Press({VK_CONTROL, VK_UP});
+  Press({VK_CONTROL, VK_HOME});
+  Press(VK_END);
+  Type(" // x");
+  Save();
+  EXPECT_EQ(folder_.Read("m.cpp"), "int m1 = 1; // x" + CString(folded.view().substr(11)));
+  Restart(folder_.Path("m.qv"));
+  EXPECT_EQ(ReadOutline("m.qv"), "int m1 = 1; // x\r\n{Two:int m2 = 2;\r\n}{Two:int m2 = 2;\r\n}int m3 = 3;\r\n");
+  Quit();
+}
+
+// A call holds no pages; its own file keeps them.
+TEST_F(PageDialogs, APageOfAFileWithSubPagesBecomesAMacroOnlyWithAFileOfItsOwn) {
+  Open(kProgram);
+  Press(VK_F9);
+  CDialogBox dialog = Properties().Check(IDC_PAGE_MACRO);
+  ExpectRefusal(dialog, "a call holds no pages");
+  dialog.SetText(IDC_PAGE_FILE, "first.c").Click(IDOK);
+  EXPECT_FALSE(HasDialog());
+  Save();
+  EXPECT_THAT(folder_.Read("first.c").str(), HasSubstr("deep"));
+  EXPECT_EQ(ReadDocument("a.qv")->root(0).page_count(), 4);
+}
+
+// A page of the macro's name becomes its call. One with text of its own would lose it; an empty one is a call to be.
+TEST_F(PageDialogs, AMacroNameThatWouldReplaceAPagesTextIsRefused) {
+  Open("@root main [file=main.txt]\ntop\n@page Kept\n  own\n@page Empty\n@page Made [F9]\n  mac\n");
+  Press(VK_F9);
+  CDialogBox dialog = Properties().SetText(IDC_PAGE_NAME, "kept").Check(IDC_PAGE_MACRO);
+  ExpectRefusal(dialog, "has text of its own");
+  dialog.SetText(IDC_PAGE_NAME, "Empty").Click(IDOK);
+  EXPECT_FALSE(HasDialog());
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+mac\\s+mac\\s+"));
 }
 
 TEST_F(PageDialogs, AChosenLanguageIsInheritedByTheSubPages) {

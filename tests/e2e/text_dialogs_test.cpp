@@ -135,14 +135,16 @@ TEST_F(TextDialogs, AMacroOfAFilesPagesIsRefused) {
 }
 
 TEST_F(TextDialogs, AMacroNameThatWouldCostTextIsRefused) {
-  Start(WriteDocument("a.qv", "@root A\n@page Outer\n  @page Inner\n    text\n@macro Taken\n  m\n"));
+  Start(WriteDocument("a.qv", "@root A\n@page Outer\n  @page Inner\n    text\n@page Kept\n  own\n@macro Taken\n  m\n"));
   Press(VK_RIGHT);
   Press(VK_RETURN);
   Menu("&Edit:Select &all");
   CDialogBox dialog = NewMacro();
-  for (const char* name : {"", "(x)", "taken", "$Date", "Outer", "Inner"}) {
+  // The last one would become a call, and take the macro's text in place of its own.
+  for (const char* name : {"", "(x)", "taken", "$Date", "Outer", "Inner", "kept"}) {
     dialog.SetText(IDC_NEW_MACRO_NAME, name).Click(IDOK);
-    EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("This page name is already used")) << name;
+    const char* reason = name == std::string_view("kept") ? "has text of its own" : "This page name is already used";
+    EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr(reason)) << name;
     Press(VK_RETURN);
     EXPECT_EQ(dialog.Text(IDC_NEW_MACRO_NAME), name);
   }

@@ -1,5 +1,6 @@
 #include "shell/dialogs/outline/new_macro_dialog.h"
 
+#include "document/document.h"
 #include "document/macros/macro_names.h"
 #include "krel/core/assertion.h"
 #include "krel/system/res_string.h"
@@ -15,6 +16,25 @@ namespace {
 constexpr char kModule[] = "systext";
 
 }  // namespace
+
+bool IsWrittenOutside(const CPage& page) {
+  for (const CPage* each = &page; each; each = each->parent()) {
+    if (each->IsMacro() || each->handle().HasLinkedFile()) return true;
+  }
+  return false;
+}
+
+bool WouldLoseTextAsCall(const CWindow& dialog, const CDocument& document, std::string_view name, const CPage* macro,
+                         std::string_view text) {
+  // An empty page loses nothing, and may have been made to become a call.
+  const CPage* loser = document.FindPage([&](const CPage& page) {
+    const bool can_call = &page != macro && !page.IsFirstPage() && page.kind() == PageKind::Text &&
+                          !page.handle().HasLinkedFile() && NamesMatch(page.title, name);
+    return can_call && page.length() > 0 && page.GetText() != text;
+  });
+  if (loser) CMessageBox(&dialog).Error(CResString(IDS_MACRO_CALL_WOULD_LOSE_TEXT));
+  return loser != nullptr;
+}
 
 CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)
     : CAppDialog(owner, IDD_NEW_MACRO), window_(window) {}
@@ -46,21 +66,19 @@ bool CNewMacroDialog::OnCommandId(int id) {
     SelectEditText(IDC_NEW_MACRO_NAME);
     return true;
   }
+  CString text;
+  if (window_.selection().active()) text = window_.text().GetString(window_.selection().range());
+  if (WouldLoseTextAsCall(*this, window_.document(), name, nullptr, text)) {
+    SelectEditText(IDC_NEW_MACRO_NAME);
+    return true;
+  }
   const bool leaves_call = LeavesCall();
   if (!CreateMacro(name, leaves_call)) return true;
   note_ = leaves_call ? IDS_NOTE_MACRO_CALL_LEFT : IDS_NOTE_MACRO_PAGE;
   return EndDialog(IDOK);
 }
 
-// A macro page is written to no file, and into no caller of a macro that it lies in. Text that is written there has to
-// stay, so a page that calls the new macro takes its place.
-bool CNewMacroDialog::LeavesCall() const {
-  if (!window_.selection().active()) return false;
-  for (const CPage* page = &window_.page(); page; page = page->parent()) {
-    if (page->IsMacro() || page->handle().HasLinkedFile()) return true;
-  }
-  return false;
-}
+bool CNewMacroDialog::LeavesCall() const { return window_.selection().active() && IsWrittenOutside(window_.page()); }
 
 // A page of that name becomes a caller. One around the macro would lose it, and one inside would call itself.
 bool CNewMacroDialog::IsNameAllowed(std::string_view name) const {

@@ -50,13 +50,17 @@ bool CNewPageDialog::CreateOrRenamePage() {
 }
 
 void CNewPageDialog::EditProperties() {
-  if (CPagePropertiesDialog(this, *page_).DoModal() != IDOK) return;
+  CPagePropertiesDialog dialog(this, *page_);
+  if (dialog.DoModal() != IDOK) return;
+  if (dialog.left_call()) call_ = dialog.left_call();
   if (page_->title.empty()) page_->Rename(FileNameOf(page_->linked_file), RenameFile::No);
   SetItemText(IDC_NEW_PAGE_NAME, page_->title);
   GoToItem(IDC_NEW_PAGE_NAME);
 }
 
 void CNewPageDialog::TakePageBack() {
+  // It holds the page's text, which goes back into the parent with the page.
+  if (call_) call_->handle().DeleteQuietly();
   window_.page_ops().DeleteLastCreatedPage();
   if (!parent_was_modified_) window_.root().page(parent_page_).handle().SetModified(false);
 }

@@ -29,4 +29,5 @@ class CNewPageDialog final : public CAppDialog {
   CString name_;
   bool parent_was_modified_;
   CPage* page_ = nullptr;  // Properties needs the page before OK; Cancel then takes it back
+  CPage* call_ = nullptr;  // that Properties left in its place, making it a macro
 };

@@ -5,15 +5,19 @@
 #include "document/files/paths.h"
 #include "document/macros/macro_names.h"
 #include "document/outline_change.h"
+#include "krel/core/assertion.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/dialogs/page_properties_ids.h"
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/help_topic.h"
 #include "shell/dialogs/message_box.h"
+#include "shell/dialogs/outline/new_macro_dialog.h"
 #include "shell/files/app_file_dialog.h"
 #include "shell/objects/function_index.h"
 
 namespace {
+
+constexpr char kModule[] = "dialog";
 
 // Unlike kLanguageByExtension, it does not follow the language that an ancestor has chosen.
 constexpr int kLanguageOfFile = 1;
@@ -70,6 +74,7 @@ bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, Pag
     CMessageBox(&dialog).Error(CResString(IDS_MACRO_NAME_IN_USE));
     return false;
   }
+  if (new_macro_name && WouldLoseTextAsCall(dialog, page.document(), name, &page, page.GetText())) return false;
   return page.Rename(name, RenameFile::No);
 }
 
@@ -148,11 +153,21 @@ void CPagePropertiesDialog::ShowKeysMap() {
 
 bool CPagePropertiesDialog::Store() {
   if (!shortcut_.IsFreeFor(*this, page_.shortcut)) return false;
+  const bool leaves_call = LeavesCall();
+  // A call takes its macro's text without the pages, and so would write other lines to the file.
+  if (leaves_call && page_.HasSubPages()) {
+    CMessageBox(this).Error(CResString(IDS_MACRO_PAGE_OF_PAGES));
+    return false;
+  }
+  if (leaves_call && (!page_.root().HasRoomForPages(1) || !page_.root().text().CheckRoomFor(page_.length() + 1))) {
+    return false;
+  }
   if (!RenamePageAs(*this, page_, GetItemText(IDC_PAGE_NAME), ChosenKind())) return false;
 
   if (std::exchange(page_.shortcut, shortcut_.shortcut()) != shortcut_.shortcut()) page_.handle().SetModified(true);
   page_.Rebind(GetItemText(IDC_PAGE_FILE));
   StoreFlags();
+  if (leaves_call) LeaveCall();
   StoreLanguage();
   // The page's kind, file and language all have a say in how it and its relatives are coloured.
   MainWindow().ApplyTextOptions();
@@ -164,6 +179,23 @@ PageKind CPagePropertiesDialog::ChosenKind() const {
     if (IsButtonChecked(id)) return kind;
   }
   return static_cast<PageKind>(first_flags_ & kPageKindMask);
+}
+
+// The text of a page that becomes a macro leaves the file, or the macro, that it is written to, unless it goes to a
+// file of its own or is left out of them all anyway.
+bool CPagePropertiesDialog::LeavesCall() const {
+  if (page_.IsMacro() || ChosenKind() != PageKind::Macro || !page_.parent()) return false;
+  if (!GetItemText(IDC_PAGE_FILE).empty() || IsButtonChecked(IDC_PAGE_DISABLED)) return false;
+  return IsWrittenOutside(*page_.parent());
+}
+
+// In front of the macro's marker, as a new macro of a selection leaves it.
+void CPagePropertiesDialog::LeaveCall() {
+  CRoot& root = page_.root();
+  const std::optional<int> call = root.CreateSubPage(page_.parent()->IndexInRoot(), {page_.marker(), 0}, page_.title);
+  if (!Assert(call.has_value(), kModule)) return;
+  left_call_ = &root.page(*call);
+  left_call_->handle().CopyMacroInto(page_);
 }
 
 void CPagePropertiesDialog::StoreFlags() {

@@ -12,6 +12,9 @@ class CPagePropertiesDialog final : public CAppDialog {
  public:
   CPagePropertiesDialog(CWindow* owner, CPage& page);
 
+  // The page that OK has put in the place of the page's text when that became a macro; null when none.
+  CPage* left_call() const { return left_call_; }
+
  private:
   bool OnInitDialog() override;
   bool OnCommandId(int id) override;
@@ -23,6 +26,8 @@ class CPagePropertiesDialog final : public CAppDialog {
 
   bool Store();
   PageKind ChosenKind() const;
+  bool LeavesCall() const;
+  void LeaveCall();
   void StoreFlags();
   void StoreLanguage();
 
@@ -30,6 +35,7 @@ class CPagePropertiesDialog final : public CAppDialog {
   CShortcutField shortcut_;
   uint8_t first_flags_;  // these two as the dialog shows them when it opens
   int first_language_;
+  CPage* left_call_ = nullptr;
 };
 
 // Renames a page that is, or is about to become, of that kind. False, after telling the user, when it cannot have the
