@@ -44,6 +44,7 @@ enum class Problem {
   TextTooLarge,      // no subject: a root cannot hold that much text
   TooManyPages,      // no subject: a root cannot hold that many pages
   FoldsNotKept,      // the linked file's name: what a page holds reads back as fold lines
+  NoTemporaryFile,   // the path, beside which no file could be made that a save can hold
 };
 
 // The comment prefixes that a syntax language offers for fold lines; one that it does not define is empty.

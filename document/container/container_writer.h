@@ -13,6 +13,7 @@ class CContainerWriter {
   CContainerWriter(const CDocumentFile& document, std::string_view target);
 
   bool is_open() const { return replacement_.is_open(); }
+  ReplacementFailure failure() const { return replacement_.failure(); }
 
   [[nodiscard]] bool WriteRecords();
   void WriteText(int length, const CDocumentFile::TextSource& source);

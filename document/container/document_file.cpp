@@ -89,6 +89,7 @@ ContainerResult CDocumentFile::Create(const CString& name) {
   writer_.reset();
   auto writer = std::make_unique<CContainerWriter>(*this, name);
   SetFileName(name, HeaderName::Set);
+  lacked_temporary_file_ = writer->failure() == ReplacementFailure::NoTemporaryFile;
   if (!writer->is_open()) return ContainerResult::CannotOpen;
   writer_ = std::move(writer);
   return ContainerResult::Ok;
@@ -111,7 +112,10 @@ void CDocumentFile::WriteText(std::string_view text) {
 bool CDocumentFile::Close() {
   const auto reader = std::move(reader_);
   const auto writer = std::move(writer_);
-  return writer ? writer->Commit() : reader != nullptr;
+  if (!writer) return reader != nullptr;
+  const bool committed = writer->Commit();
+  lacked_temporary_file_ = writer->failure() == ReplacementFailure::NoTemporaryFile;
+  return committed;
 }
 
 void CDocumentFile::SetFileName(const CString& name, HeaderName header_name) {

@@ -74,6 +74,8 @@ class CDocumentFile {
 
   // After Create: true when the whole container is in the target's place, false when the target is as it was.
   bool Close();
+  // Whether the last Create or Close failed for want of a temporary file beside the target that a save can hold.
+  bool lacked_temporary_file() const { return lacked_temporary_file_; }
 
   enum class HeaderName { Keep, Set };
   virtual void SetFileName(const CString& name, HeaderName header_name);
@@ -136,4 +138,5 @@ class CDocumentFile {
   CString full_name_;
   std::unique_ptr<CContainerReader> reader_;  // between Open and Close
   std::unique_ptr<CContainerWriter> writer_;  // between Create and Close
+  bool lacked_temporary_file_ = false;
 };

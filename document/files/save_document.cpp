@@ -200,7 +200,7 @@ bool WriteContainer(CDocument& document) {
   for (int i = 0; i < document.root_count(); ++i) StoreFileStates(document.root(i));
   if (!WriteRecordsAndTexts(document, path)) {
     document.header() = before;
-    document_host().Report(Problem::CannotSave, path);
+    document_host().Report(document.lacked_temporary_file() ? Problem::NoTemporaryFile : Problem::CannotSave, path);
     return false;
   }
   ClearMarksOutsideFiles(document);

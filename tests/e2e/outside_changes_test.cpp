@@ -124,7 +124,8 @@ TEST_F(OutsideChanges, ASaveThatFindsNoTemporaryFileSaysWhy) {
   Type("mine ");
   PressSave();
   ExpectBox("Error", "could not make one there that it can hold", "Cancel");
-  ExpectBox("Error", "Unable to save", "OK");
+  // The document itself, which the editor writes all the same, since it is then the only place of the edit.
+  ExpectBox("Error", "could not make one there that it can hold", "OK");
   EXPECT_EQ(folder_.Read("a.cpp"), saved);
 
   running.clear();
