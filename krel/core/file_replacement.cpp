@@ -59,7 +59,9 @@ CFileReplacement::CFileReplacement(CBinaryFile& file, std::string_view target)
     return;
   }
   temporary_ = OpenTemporaryFile(file_, PathOf(target_));
-  if (temporary_.empty()) Fail(ReplacementFailure::NoTemporaryFile);
+  // Without its folder there was no name to try.
+  if (temporary_.empty())
+    Fail(FolderExists(PathOf(target_)) ? ReplacementFailure::NoTemporaryFile : ReplacementFailure::Write);
 }
 
 CFileReplacement::~CFileReplacement() { Discard(); }

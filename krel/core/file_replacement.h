@@ -21,7 +21,7 @@ enum class ReplacementFailure {
   None,
   Protected,        // the target is write-protected or a folder
   NoTemporaryFile,  // none could be made beside the target, or none held as a save needs, as without locks
-  Write,            // a transfer to the temporary file failed, as on a full disk
+  Write,            // the temporary file could not be made, as without its folder, or written, as on a full disk
   Replace,          // the temporary file could not take the target's place, which may be open elsewhere
   TargetChanged,    // the target no longer stands as the caller saw it
   Close,            // the target holds every new byte, which was on the disk before it took the name
