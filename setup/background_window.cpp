@@ -21,6 +21,9 @@ CBackgroundWindow::CBackgroundWindow(std::string_view title, std::function<void(
 }
 
 void CBackgroundWindow::InitScroller() {
+  // Whoever started the installer waits for it, so it comes in front of the program that was there, such as an editor.
+  // Windows lets it only when the user has just started it, or when the program in front allowed it.
+  SetForegroundWindow(handle());
   work_();
   PostMessage(WM_CLOSE);
 }

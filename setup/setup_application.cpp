@@ -16,7 +16,7 @@ constexpr char kMediumMark[] = "disk1";
 bool EditorIsRunning() { return FindWindowA("Quillvane_MainWindowClass", nullptr) != nullptr; }
 
 bool AskYes(const CWindow& owner, int question, UINT type) {
-  return owner.MessageBox(CResString(question), CResString(IDS_SETUP_CONFIRMATION), type) == IDYES;
+  return ShowBox(&owner, CResString(question), CResString(IDS_SETUP_CONFIRMATION), type) == IDYES;
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void CSetupApplication::Uninstall(Confirm confirm) {
 
 void CSetupApplication::WarnOfRunningEditor() const {
   if (!EditorIsRunning()) return;
-  main_window()->MessageBox(CResString(IDS_SETUP_QUIT_EDITOR), CResString(IDS_SETUP_ERROR), MB_OK);
+  ShowBox(main_window(), CResString(IDS_SETUP_QUIT_EDITOR), CResString(IDS_SETUP_ERROR), MB_OK);
 }
 
 bool CSetupApplication::AskUserName() { return CUserDialog(main_window(), options_.user_name).DoModal() == IDOK; }
@@ -129,15 +129,15 @@ bool CSetupApplication::Register(CProgressDialog& progress, Settings settings) {
   progress.MarkDone(Step::Group, on_desktop);
 
   if (!failures_.empty()) {
-    progress.MessageBox(CResString(IDS_SETUP_INCOMPLETE).Substitute(failures_), CResString(IDS_SETUP_ERROR),
-                        MB_ICONHAND);
+    ShowBox(&progress, CResString(IDS_SETUP_INCOMPLETE).Substitute(failures_), CResString(IDS_SETUP_ERROR),
+            MB_ICONHAND);
     return false;
   }
-  progress.MessageBox(CResString(IDS_SETUP_INSTALLED), CResString(IDS_SETUP_NOTE), MB_ICONWARNING);
+  ShowBox(&progress, CResString(IDS_SETUP_INSTALLED), CResString(IDS_SETUP_NOTE), MB_ICONWARNING);
   return true;
 }
 
 void CSetupApplication::ShowRegistryError(std::string_view what) {
-  MessageBoxA(nullptr, CResString(IDS_SETUP_REGISTRY_ERROR).c_str(), CResString(IDS_SETUP_ERROR).c_str(), MB_OK);
+  ShowBox(nullptr, CResString(IDS_SETUP_REGISTRY_ERROR), CResString(IDS_SETUP_ERROR), MB_OK);
   NoteFailure(what);
 }

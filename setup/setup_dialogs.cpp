@@ -20,6 +20,10 @@ std::string_view TextResource(const char* name) {
 
 }  // namespace
 
+int ShowBox(const CWindow* owner, std::string_view text, std::string_view caption, UINT type) {
+  return MessageBoxA(HandleOf(owner), CString(text).c_str(), CString(caption).c_str(), type | MB_SETFOREGROUND);
+}
+
 bool CSetupDialog::OnInitDialog() {
   CenterOnScreen();
   Fill();

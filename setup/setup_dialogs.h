@@ -1,9 +1,15 @@
 // The installer's questions. Each stores its answers only when it ends with IDOK.
 #pragma once
 
+#include <string_view>
+
 #include "krel/dialogs/dialog.h"
 #include "krel/dialogs/focus_keeper.h"
 #include "setup/setup_options.h"
+
+// A box of the installer, owned by one of its windows or none. Like its dialogs, it comes in front of the windows of
+// other programs as far as Windows allows.
+int ShowBox(const CWindow* owner, std::string_view text, std::string_view caption, UINT type);
 
 // Opens in the middle of the screen, and gives the focus back when the object goes.
 class CSetupDialog : public CDialog {

@@ -9,6 +9,7 @@
 #include "resources/setup/setup_ids.h"
 #include "setup/progress_dialog.h"
 #include "setup/setup_application.h"
+#include "setup/setup_dialogs.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ bool CSetupApplication::CheckSourceFiles() const {
   const auto missing =
       std::ranges::find_if(names, [this](const CString& name) { return !FileExists(SourcePath(name)); });
   if (missing == names.end()) return true;
-  main_window()->MessageBox(CResString(IDS_SETUP_FILE_MISSING).Substitute(SourcePath(*missing)),
-                            CResString(IDS_SETUP_ERROR), MB_OK);
+  ShowBox(main_window(), CResString(IDS_SETUP_FILE_MISSING).Substitute(SourcePath(*missing)),
+          CResString(IDS_SETUP_ERROR), MB_OK);
   return false;
 }
 

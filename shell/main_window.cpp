@@ -39,6 +39,9 @@ bool IsWindowsNewEnough() {
 bool CheckInstallation(const CWindow& owner) {
   if (OpenEditorKey(kObjectsKey).is_open()) return true;
   if (CMessageBox(&owner).AskYesNo(CResString(IDS_ASK_REINSTALL)) == Answer::Yes) {
+    // This editor ends at once, so the installer is to be the window in front; but the shell may start it through
+    // another process, and tells no process id to allow it to. The user has just answered, so this one may allow any.
+    AllowSetForegroundWindow(ASFW_ANY);
     // Windows wants an installer to have an administrator's rights, and only the shell can ask for those.
     ShellExecuteA(nullptr, nullptr, (ProgramFolder() + "SETUP.EXE").c_str(), "UpdateRegistry", nullptr, SW_SHOWNORMAL);
   }
