@@ -50,6 +50,8 @@ std::optional<PageDraft> ReadRecord(std::string_view record, uint32_t text_lengt
   fields.fold_state = static_cast<uint8_t>(in.Number(2));
   fields.created_by = static_cast<int>(in.Number(2));
   fields.modified_by = static_cast<int>(in.Number(2));
+  // The format has no room for the forms of fold lines: the page is one of this editor's, with lines of their own.
+  fields.fold_lines = kFoldLinesKnown;
   const auto linked_file = in.Name();
   if (!title || !linked_file || start > text_length || length > text_length - start) return std::nullopt;
   fields.title = *title;

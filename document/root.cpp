@@ -83,6 +83,7 @@ PageDraft CRoot::DraftPage(TextRange range, std::string_view title) const {
   PageDraft draft{range, {}};
   draft.fields.title = title;
   draft.fields.created_by = draft.fields.modified_by = document().CurrentUser();
+  draft.fields.fold_lines = kFoldLinesKnown;
   return draft;
 }
 

@@ -30,9 +30,11 @@ constexpr uint8_t kPageDisabled = 0x20;
 constexpr uint8_t kPageCallsVariable = 0x40;
 
 // The bits of PageFields::fold_lines: which of the page's fold lines followed text on their lines when its file was
-// read, and are written so again. An earlier version carries the byte unchanged.
+// read, and are written so again. An earlier version carries the byte unchanged, and leaves it at 0 in the pages that
+// it made: those do not know the forms, which their file as it stands then tells.
 constexpr uint8_t kOpenLineFollowsText = 0x01;
 constexpr uint8_t kCloseLineFollowsText = 0x02;
+constexpr uint8_t kFoldLinesKnown = 0x04;
 
 // The values of PageFields::language. Those below kNoLanguage choose by the linked file's extension, those above it
 // are the number of a syntax language.

@@ -186,17 +186,17 @@ UpdateResult CRoot::UpdateFromFile(int index) {
     return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}}};
   };
   const auto pieces = split(contents->text);
-  const auto same_structure = [&](const std::vector<FoldPiece>& others) {
-    return std::ranges::equal(segments, others, {}, &FileSegment::then, &FoldPiece::then);
-  };
+  const auto same_structure = [&](const std::vector<FoldPiece>& others) { return HasTheSteps(segments, others); };
   if (!same_structure(pieces)) {
     document_host().Report(Problem::StructureChanged, file_page.linked_file);
     file_page.handle().MarkModified();
     return UpdateResult::StructureChanged;
   }
   TakeFoldLineForms(*this, segments, pieces);
-  // Where the texts themselves hold what reads as fold lines, the pages can only be compared as they are.
-  std::vector<FoldPiece> as_written = split(written);
+  // As the next save writes them, with those forms. Where the texts themselves hold what reads as fold lines, the
+  // pages can only be compared as they are.
+  const CString rewritten = LayOutFileText(*this, index).bytes;
+  std::vector<FoldPiece> as_written = split(rewritten);
   if (!same_structure(as_written)) as_written.clear();
   return TakeChanges(*this, segments, pieces, as_written);
 }

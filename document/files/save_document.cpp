@@ -130,6 +130,7 @@ SaveResult CTextFileSaver::Save(CPage& page) {
       if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
       overwrite_all_ = answer == Answer::All;
     }
+    TakeUnknownFoldLineForms(page.root(), page.IndexInRoot());
     if ((result = WriteTextFile(page, seen)).file) break;
     if (result.failure == ReplacementFailure::TargetChanged) {
       seen = GetFileInfo(path);

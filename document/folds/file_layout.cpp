@@ -9,6 +9,7 @@
 #include "document/document_host.h"
 #include "document/root.h"
 #include "krel/core/binary_file.h"
+#include "krel/core/file_system.h"
 
 namespace {
 
@@ -174,6 +175,10 @@ std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page) {
   }
 }
 
+bool HasTheSteps(const std::vector<FileSegment>& segments, const std::vector<FoldPiece>& pieces) {
+  return std::ranges::equal(segments, pieces, {}, &FileSegment::then, &FoldPiece::then);
+}
+
 void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
                        const std::vector<FoldPiece>& pieces) {
   for (size_t i = 0; i + 1 < std::min(segments.size(), pieces.size()); ++i) {
@@ -181,7 +186,24 @@ void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segmen
     CPageRecord& page = root.page(segments[opens ? i + 1 : i].page);
     const uint8_t bit = opens ? kOpenLineFollowsText : kCloseLineFollowsText;
     page.fold_lines = static_cast<uint8_t>(pieces[i].follows_text ? page.fold_lines | bit : page.fold_lines & ~bit);
+    page.fold_lines |= kFoldLinesKnown;
   }
+}
+
+void TakeUnknownFoldLineForms(CRoot& root, int file_page) {
+  const auto syntax = root.IsFolded() ? root.FoldSyntax(file_page) : std::nullopt;
+  if (!syntax) return;
+  const std::vector<FileSegment> segments = LayOutFile(root, file_page);
+  const auto unknown = [&](const FileSegment& segment) {
+    return segment.page != file_page && (root.page(segment.page).fold_lines & kFoldLinesKnown) == 0;
+  };
+  if (std::ranges::none_of(segments, unknown)) return;
+  const CString path = root.page(file_page).LinkedPath();
+  const auto file = GetFileInfo(path);
+  const auto text = file && !file->is_folder && file->size <= kMaxTextLength ? ReadWholeFile(path) : std::nullopt;
+  if (!text) return;
+  const std::vector<FoldPiece> pieces = syntax->Split(*text);
+  if (HasTheSteps(segments, pieces)) TakeFoldLineForms(root, segments, pieces);
 }
 
 namespace {

@@ -20,10 +20,15 @@ struct FileSegment {
 // In the order of the file; the counterpart of CFoldSyntax::Split.
 std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page);
 
+// Whether pieces of a file have the steps of the segments, so that each piece stands for its segment.
+bool HasTheSteps(const std::vector<FileSegment>& segments, const std::vector<FoldPiece>& pieces);
 // Gives the pages of a file the forms of fold lines that the file has, as pieces of it that match the segments: which
 // of them follow text on their lines.
 void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
                        const std::vector<FoldPiece>& pieces);
+// Before the file of a page is written: pages that do not know the forms of their fold lines, since an earlier version
+// made them, take those that the file has as it stands, where it still has their steps. Reads the file only then.
+void TakeUnknownFoldLineForms(CRoot& root, int file_page);
 
 // What is written for the file of a page, and where its fold lines stand in it.
 struct WrittenFile {

@@ -1,5 +1,6 @@
 // Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
 #include "document/folds/fold_marks.h"
+#include "document/page_block.h"
 #include "document/text/byte_scan.h"
 #include "krel/core/file_system.h"
 #include "tests/document/document_fixture.h"
@@ -139,6 +140,76 @@ TEST_F(Folds, ALineOfCodeAndAMarkStaysOneLine) {
       ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
     }
   }
+}
+
+// An earlier version kept no forms of fold lines in its documents. The first save of such a file after an edit takes
+// them from the file as it stands, and so changes no line but the edited one; every way of making a page knows them.
+TEST_F(Folds, ADocumentOfAnEarlierVersionKeepsTheLinesOfItsFiles) {
+  const char* const cases[][3] = {
+      // name, file, after a "!" at the start of page g
+      {"a.c",
+       "class A {\r\n\t//{{{  f() method\r\n\tvoid f() {\r\n\t} //}}}  \r\n\r\n\t//{{{  g\r\n\tint g;\r\n\t} //}}}  "
+       "\r\n}",
+       "class A {\r\n\t//{{{  f() method\r\n\tvoid f() {\r\n\t} //}}}  \r\n\r\n\t//{{{  g\r\n!\tint g;\r\n\t} //}}}  "
+       "\r\n}"},
+      {"a.occ", "PROC p () --{{{  \n  SKIP\n:\n--}}}  \n\n--{{{  g\nx\n#ENDIF --}}}  \ny\n",
+       "PROC p () --{{{  \n  SKIP\n:\n--}}}  \n\n--{{{  g\n!x\n#ENDIF --}}}  \ny\n"},
+  };
+  for (const auto& [name, file, written] : cases) {
+    SCOPED_TRACE(file);
+    folder_.Write(name, file);
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    ASSERT_EQ(document_->root(0).page_count(), 3);
+    for (int i = 0; i < 3; ++i) document_->root(0).page(i).fold_lines = 0;
+    document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
+    document_->header().texts_in_container = true;
+    ASSERT_EQ(Save(), SaveResult::Saved);
+    ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+    EXPECT_EQ(Page("g").fold_lines, 0);
+
+    Type("g", "!");
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), written);
+    ExpectLineNumbersOf(written);
+    EXPECT_THAT(host_.TakeProblems(), IsEmpty());
+    // The forms are the document's now.
+    ASSERT_EQ(Save(), SaveResult::Saved);
+    ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+    EXPECT_EQ(Page("g").fold_lines, kFoldLinesKnown | kCloseLineFollowsText);
+    RemoveFile(folder_.Path(name));
+    Type("g", "");
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), written);
+  }
+
+  // Taking in another program's change gives them the forms too, and compares the pages as the next save writes them.
+  folder_.Write("a.c", cases[0][1]);
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  for (int i = 0; i < 3; ++i) document_->root(0).page(i).fold_lines = 0;
+  ChangeOutside("\t} //}}}  \r\n\r\n", "\t} //}}}  \r\n");
+  Update();
+  const CString changed = folder_.Read("a.c");
+  ExpectLineNumbersOf(changed);
+  Type("g", "");
+  RemoveFile(folder_.Path("a.c"));
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), changed);
+
+  // A file that no longer has the pages' structure gives them no forms: they are written as the editor makes them.
+  folder_.Write("a.c", "a; //{{{  P\nb; //}}}  \nc\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  Page("P").fold_lines = 0;
+  WriteOutside("a.c", "a; b;\nc\n");
+  Type("P", "");
+  host_.answers = {Answer::Yes};
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "a; \n//{{{  P\nb; \n//}}}  \nc\n");
+
+  // A page of the editor's own, made or pasted, has its fold lines on lines of their own, and knows it.
+  CRoot& root = AddRoot("{A:a}");
+  ASSERT_TRUE(root.CreateSubPage(1, {root.page(1).start(), 1}, "B"));
+  ASSERT_TRUE(CPageBlock::Parse(*CPageBlock(root, 0, root.page(0).range()).Serialize())->Paste(root, 0, 0));
+  for (int i = 0; i < root.page_count(); ++i) EXPECT_EQ(root.page(i).fold_lines, kFoldLinesKnown) << i;
 }
 
 // Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <future>
 
+#include "document/container/document_file.h"
 #include "document/text/segmented_buffer.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
@@ -458,6 +459,34 @@ TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOpenedAgain) {
   Save();
   ChooseFile("work.txt");
   Restart();
+  Type("x");
+  Save();
+  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{  \r\n  SKIP\r\n:\r\n} //}}}  \r\n\r\nend\r\n");
+}
+
+// An earlier version kept no forms of fold lines in its documents: the first save takes them from the file.
+TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOfAnEarlierVersion) {
+  folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
+  Start();
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("a.cpp"));
+  Save();
+  ChooseFile("work.txt");
+  Quit();
+  {
+    CDocumentFile file;
+    ASSERT_EQ(file.Open(folder_.Path("work.QV")), ContainerResult::Ok);
+    const std::optional<std::string> text = file.ReadText(0);
+    ASSERT_TRUE(text);
+    for (int i = 0; i < file.root(0).page_count(); ++i) file.root(0).page(i).fold_lines = 0;
+    ASSERT_EQ(file.Create(folder_.Path("old.qv")), ContainerResult::Ok);
+    ASSERT_EQ(file.Write(), ContainerResult::Ok);
+    file.WriteText(*text);
+    ASSERT_TRUE(file.Close());
+  }
+  Start();
+  Press({VK_CONTROL, 'O'});
+  ChooseFile(folder_.Path("old.qv"));
   Type("x");
   Save();
   EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{  \r\n  SKIP\r\n:\r\n} //}}}  \r\n\r\nend\r\n");

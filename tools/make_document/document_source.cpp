@@ -40,6 +40,7 @@ void AddRoot(CDocumentFile& file, const SourceRoot& source, std::span<const CStr
   for (const auto& [fields, range] : source.pages) {
     PageFields& page = root.CreatePage(root.page_count(), range);
     page = fields;
+    page.fold_lines = kFoldLinesKnown;  // as a page that the editor makes
     if (root.page_count() > 1) MarkIfCaller(page, macros);
   }
   WindowFields& window = root.AppendView();
