@@ -25,6 +25,7 @@ enum class Question {
   UpdateFromFile,       // the path of a file that another program changed; Cancel, All, No, Yes
   RetrySave,            // the path that could not be written; Cancel, or Yes for Retry
   RetryOpen,            // the name of a root's text file that could not be read; Cancel, or Yes for Retry
+  RetryOpenTooLarge,    // the same for a text file that is longer than a root can hold
 };
 
 // What a page is called in the question before it is deleted.
