@@ -27,6 +27,7 @@ enum class Question {
   RetrySave,            // the path that could not be written; Cancel, or Yes for Retry
   RetryNoTempFile,      // the same, for want of a temporary file beside it that a save can hold
   RetryOpen,            // the name of a root's text file that could not be read; Cancel, or Yes for Retry
+  RetryOpenTooLarge,    // the same for a text file that is longer than a root can hold
 };
 
 // What a page is called in the question before it is deleted.

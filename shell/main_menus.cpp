@@ -75,10 +75,14 @@ void CMainMenus::OnInitMenuPopup(HMENU popup) {
 }
 
 bool CMainMenus::OnMenuSelect(const CWindowMessage& message) {
-  if (HIWORD(message.wparam) & (MF_SYSMENU | MF_POPUP | MF_SEPARATOR)) return false;
-  const CScriptMenu* table = TableOwning(reinterpret_cast<HMENU>(message.lparam));
-  const CScriptMenuItem* item = table ? table->FindCommand(LOWORD(message.wparam)) : nullptr;
-  if (item) MainWindow().ShowStatus(item->help);
+  const CScriptMenuItem* item = nullptr;
+  if (!(HIWORD(message.wparam) & (MF_SYSMENU | MF_POPUP | MF_SEPARATOR))) {
+    const CScriptMenu* table = TableOwning(reinterpret_cast<HMENU>(message.lparam));
+    item = table ? table->FindCommand(LOWORD(message.wparam)) : nullptr;
+  }
+  // What no script gave (the recent files, the window list, the system menu), a popup and a closed menu have no help
+  // text: the editing panes, rather than the text of the item before.
+  MainWindow().ShowStatus(item ? item->help.view() : std::string_view());
   return item != nullptr;
 }
 

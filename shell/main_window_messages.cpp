@@ -72,6 +72,7 @@ void CMainWindow::TakeNoteOf(const CWindowMessage& message) {
       break;
     case WM_NCACTIVATE:
       frame_active_ = message.wparam != FALSE;
+      if (!frame_active_) tool_bar().LetGoOfMouse();
       break;
     case WM_ENABLE:
       // The dialog that has just ended may have taken the message that WhenIdle posted.

@@ -35,8 +35,9 @@ LoadResult ReadTextFile(CRoot& root) {
 
 // False when the user gives the root up.
 bool ReadTextFileOrAsk(CRoot& root) {
-  while (ReadTextFile(root) != LoadResult::TextFile) {
-    if (document_host().Confirm(Question::RetryOpen, root.page(0).linked_file) != Answer::Yes) return false;
+  for (LoadResult result; (result = ReadTextFile(root)) != LoadResult::TextFile;) {
+    const Question question = result == LoadResult::TooLarge ? Question::RetryOpenTooLarge : Question::RetryOpen;
+    if (document_host().Confirm(question, root.page(0).linked_file) != Answer::Yes) return false;
   }
   return true;
 }

@@ -143,6 +143,8 @@ LRESULT CToolBar::OnMessage(const CWindowMessage& message) {
     refresh_posted_ = false;
     UpdateAvailability();
   } else if (message.message == WM_CAPTURECHANGED && message.lparam != reinterpret_cast<LPARAM>(handle())) {
+    // Whatever took the mouse away, the bar no longer knows that it is over a button.
+    if (hover_ != kNone) host_.ShowHelpText("");
     InvalidateButton(hover_);
     hover_ = pressed_ = kNone;
   }
@@ -184,7 +186,10 @@ LRESULT CToolBar::OnLButtonDown(const CWindowMessage& message) {
 LRESULT CToolBar::OnLButtonUp(const CWindowMessage& message) {
   if (!AcceptMouse(message) || pressed_ == kNone) return 0;
   const int pressed = std::exchange(pressed_, kNone);
-  ReleaseCapture();
+  InvalidateButton(pressed);
+  // Still on the bar, it keeps the capture as a move would take it, and with it the button's help text.
+  const RECT client = GetClientRect();
+  if (!PtInRect(&client, message.point())) ReleaseCapture();
   if (ButtonAt(message.point()) != pressed) return 0;
   // The button comes up before its command, which may take long, runs.
   Update();
@@ -195,6 +200,10 @@ LRESULT CToolBar::OnLButtonUp(const CWindowMessage& message) {
 LRESULT CToolBar::OnDestroy(const CWindowMessage& message) {
   Clear();
   return CBar::OnDestroy(message);
+}
+
+void CToolBar::LetGoOfMouse() {
+  if (HasCapture()) ReleaseCapture();
 }
 
 void CToolBar::SetHover(int index) {

@@ -55,6 +55,8 @@ class CToolBar final : public CBar {
   // Which commands are available may have changed. Cheap enough for every key: the bar asks once, after the current
   // message, and repaints only the buttons that differ.
   void RefreshButtons();
+  // Another window takes the input, and may take the mouse without a move: no button is under it any more.
+  void LetGoOfMouse();
 
   const std::vector<CToolBarButton>& buttons() const { return buttons_; }
 

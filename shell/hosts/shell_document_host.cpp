@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
@@ -36,9 +38,12 @@ Answer AskAbout(int string_id, std::string_view subject, std::initializer_list<A
   return Confirm(Owner(), string_id, Message(string_id, subject), buttons);
 }
 
-Answer OfferRetry(int string_id, std::string_view subject) {
+// A reason, when there is one, is the second line.
+Answer OfferRetry(int string_id, std::string_view subject, std::optional<int> reason_id = std::nullopt) {
+  CString text = Message(string_id, subject);
+  if (reason_id) text += "\n" + CResString(*reason_id);
   const UINT type = MB_RETRYCANCEL | MB_ICONEXCLAMATION;
-  const int button = CMessageBox(Owner()).Show(Message(string_id, subject), CResString(IDS_ERROR), type);
+  const int button = CMessageBox(Owner()).Show(text, CResString(IDS_ERROR), type);
   return button == IDRETRY ? Answer::Yes : Answer::Cancel;
 }
 
@@ -71,6 +76,8 @@ class CShellDocumentHost final : public CDocumentHost {
         return OfferRetry(IDS_UNABLE_TO_SAVE_WITHOUT_TEMPORARY, subject);
       case Question::RetryOpen:
         return OfferRetry(IDS_UNABLE_TO_OPEN, subject);
+      case Question::RetryOpenTooLarge:
+        return OfferRetry(IDS_UNABLE_TO_OPEN, subject, IDS_TEXT_TOO_LARGE);
     }
     return Cancel;
   }

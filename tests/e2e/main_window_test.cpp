@@ -114,6 +114,64 @@ TEST_F(Shell, TheEditingPanesComeBackAsSoonAsTheMouseLeavesAToolButtonForTheEmpt
   EXPECT_TRUE(Photograph(status_bar) == editing);
 }
 
+TEST_F(Shell, AToolButtonsHelpTextGoesWhenTheMouseIsTakenFromItWithoutAMove) {
+  Start(folder_.Write("a.txt", "some text"));
+  const HWND status_bar = Find("StatusLineWinClass");
+  MoveMouse(Cell(2, 0));
+  const Picture editing = Photograph(status_bar);
+  const POINT open_button = ScreenPoint(Find("QuillvaneToolBar"), 44, 15);
+  const auto point_at_open_button = [&] {
+    MoveMouse(Cell(2, 0));
+    MoveMouse(open_button);
+    ASSERT_FALSE(Photograph(status_bar) == editing) << "no help text for the second button";
+  };
+
+  // Another program comes to the front, far from the mouse.
+  point_at_open_button();
+  const HWND other =
+      CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 8, 8, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(BringToFront(other));
+  Await([&] { return Photograph(status_bar) == editing; });
+  DestroyWindow(other);
+  ASSERT_TRUE(BringToFront(MainWindow()));
+
+  // A click on the button opens the dialog of its command.
+  point_at_open_button();
+  Click(open_button);
+  CDialogBox open = Dialog("Open");
+  Await([&] { return Photograph(status_bar) == editing; });
+  open.Click("Cancel");
+  Settle();
+  EXPECT_TRUE(Photograph(status_bar) == editing);
+}
+
+// Each case begins on an item with a help text.
+TEST_F(Shell, AMenuItemWithoutAHelpTextShowsTheEditingPanes) {
+  StoreValue(kHistoryKey, "0", "old.txt");
+  Start(folder_.Write("a.txt", "some text"));
+  const HWND status_bar = Find("StatusLineWinClass");
+  MoveMouse(Cell(2, 0));
+  const Picture editing = Photograph(status_bar);
+
+  const struct {
+    const char* what;
+    int menu;
+    int key;
+  } cases[] = {{"the last of the recent files", 'F', VK_UP},
+               {"the last view of the window list", 'W', VK_UP},
+               {"the first popup of the next menu", 'P', VK_RIGHT},
+               {"the system menu", 'F', VK_LEFT},
+               {"no item: the menu has closed", 'H', VK_MENU}};
+  for (const auto& [what, menu, key] : cases) {
+    Press({VK_MENU, menu});
+    ASSERT_TRUE(IsMenuOpen()) << what;
+    ASSERT_FALSE(Photograph(status_bar) == editing) << "no help text for the first item, before " << what;
+    Press(key);
+    EXPECT_TRUE(Photograph(status_bar) == editing) << what;
+    while (IsMenuOpen()) Press(VK_ESCAPE);
+  }
+}
+
 TEST_F(Shell, RecentFilesAreListedNewestFirstAndOpenAgain) {
   for (int i = 0; i < 6; ++i) StoreValue(kHistoryKey, std::to_string(i), CString::Format("old%d.txt", i));
   folder_.Write("a.txt", "a");
