@@ -45,6 +45,112 @@ FILETIME WithinStepOf(FILETIME time) {
   return {static_cast<DWORD>(moved), static_cast<DWORD>(moved >> 32)};
 }
 
+// Has a program stand still before each of its writes to a file, for as long as a test looks at the files, and ends it
+// there. The test becomes its debugger, with a breakpoint on the system's call that every write goes through: no moment
+// between two writes passes unseen, however late a busy machine lets the test look.
+class CWriteStops {
+ public:
+  explicit CWriteStops(HANDLE process)
+      : process_(process),
+        breakpoint_(reinterpret_cast<BYTE*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtWriteFile"))) {
+    // The system's libraries lie at the same addresses in every program.
+    std::array<BYTE, 16> theirs{};
+    if (!ReadProcessMemory(process_, breakpoint_, theirs.data(), theirs.size(), nullptr) ||
+        !std::equal(theirs.begin(), theirs.end(), breakpoint_)) {
+      return;
+    }
+    attached_ = DebugActiveProcess(GetProcessId(process_)) && Arm(true);
+  }
+  CWriteStops(const CWriteStops&) = delete;
+  CWriteStops& operator=(const CWriteStops&) = delete;
+  ~CWriteStops() { Kill(); }
+
+  bool attached() const { return attached_; }
+
+  // Lets the program run until the condition holds, and returns with the program before its next write. Fails when
+  // the condition does not come to hold within the patience of a test.
+  bool RunUntil(const std::function<bool()>& condition) {
+    constexpr DWORD kPatienceMs = 30000;
+    constexpr DWORD kLookMs = 2;  // while the program writes nothing
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < kPatienceMs) {
+      DEBUG_EVENT event{};
+      if (!WaitForDebugEvent(&event, kLookMs)) {
+        if (condition()) return true;
+        continue;
+      }
+      if (IsBreakpoint(event) && condition()) {
+        standing_ = event;
+        return true;
+      }
+      Continue(event);
+    }
+    return false;
+  }
+
+  // The write that it stands before is never made: a thread of a program that has ended runs no further.
+  void Kill() {
+    if (!attached_) return;
+    attached_ = false;
+    TerminateProcess(process_, 1);
+    if (standing_) ContinueDebugEvent(standing_->dwProcessId, standing_->dwThreadId, DBG_CONTINUE);
+    DebugActiveProcessStop(GetProcessId(process_));
+  }
+
+ private:
+  static constexpr DWORD kTrapFlag = 0x100;
+
+  bool Arm(bool on) {
+    const BYTE byte = on ? 0xCC : *breakpoint_;  // int3, or the instruction's own first byte
+    const bool done = WriteProcessMemory(process_, breakpoint_, &byte, 1, nullptr);
+    FlushInstructionCache(process_, breakpoint_, 1);
+    return done;
+  }
+
+  bool IsBreakpoint(const DEBUG_EVENT& event) const {
+    return event.dwDebugEventCode == EXCEPTION_DEBUG_EVENT &&
+           event.u.Exception.ExceptionRecord.ExceptionCode == EXCEPTION_BREAKPOINT &&
+           event.u.Exception.ExceptionRecord.ExceptionAddress == breakpoint_;
+  }
+
+  // A write goes on with the instruction under the breakpoint taken alone, after which the breakpoint is set again.
+  void Continue(const DEBUG_EVENT& event) {
+    DWORD status = DBG_CONTINUE;
+    if (event.dwDebugEventCode == CREATE_PROCESS_DEBUG_EVENT) CloseHandle(event.u.CreateProcessInfo.hFile);
+    if (event.dwDebugEventCode == LOAD_DLL_DEBUG_EVENT) CloseHandle(event.u.LoadDll.hFile);
+    if (event.dwDebugEventCode == EXCEPTION_DEBUG_EVENT) {
+      const DWORD code = event.u.Exception.ExceptionRecord.ExceptionCode;
+      if (IsBreakpoint(event)) {
+        Arm(false);
+        StepOver(event.dwThreadId);
+      } else if (code == EXCEPTION_SINGLE_STEP) {
+        Arm(true);
+      } else if (code != EXCEPTION_BREAKPOINT) {  // the one that attaching sets off is not the program's
+        status = DBG_EXCEPTION_NOT_HANDLED;
+      }
+    }
+    ContinueDebugEvent(event.dwProcessId, event.dwThreadId, status);
+  }
+
+  void StepOver(DWORD thread_id) const {
+    HANDLE thread = OpenThread(THREAD_GET_CONTEXT | THREAD_SET_CONTEXT, FALSE, thread_id);
+    if (!thread) return;
+    CONTEXT context{};
+    context.ContextFlags = CONTEXT_CONTROL;
+    if (GetThreadContext(thread, &context)) {
+      context.Eip = reinterpret_cast<DWORD>(breakpoint_);
+      context.EFlags |= kTrapFlag;
+      SetThreadContext(thread, &context);
+    }
+    CloseHandle(thread);
+  }
+
+  HANDLE process_;
+  BYTE* breakpoint_;
+  bool attached_ = false;
+  std::optional<DEBUG_EVENT> standing_;  // before a write
+};
+
 class InterruptedSaves : public CEditorTest {
  protected:
   // A saved document whose roots are the text files, each with the key F7, F8 or F9.
@@ -105,7 +211,7 @@ class KilledSaves : public InterruptedSaves {
     }
   }
 
-  // As soon as so much of that file is written; on a busy machine, somewhat later.
+  // Before the first write after so much of that file is written.
   void SaveAndKill(int file, int percent) {
     const auto has_changed = [this](int each) { return SizeOf(kFiles[each]) != old_[each].GetLength(); };
     const auto is_due = [&] {
@@ -114,15 +220,13 @@ class KilledSaves : public InterruptedSaves {
     };
     Press({VK_CONTROL, 'S'});
     ASSERT_TRUE(Dialog("Note").IsOpen());
+    // A file is written in a millisecond or two, a buffer at a time, and a busy machine can keep the test from looking
+    // for longer; so the editor waits before each write until the test has looked. The test talks to no window then.
+    CWriteStops writes(process());
+    ASSERT_TRUE(writes.attached());
     ::Press(VK_RETURN);
-    // Without a pause between two looks, since a file is written in a few milliseconds.
-    constexpr int kLooksAtOnce = 1000;
-    Await([&] {
-      for (int look = 0; look < kLooksAtOnce; ++look) {
-        if (is_due()) return true;
-      }
-      return false;
-    });
+    EXPECT_TRUE(writes.RunUntil(is_due)) << "the save never came so far";
+    writes.Kill();
     Kill();
   }
 
@@ -145,15 +249,13 @@ class KilledSaves : public InterruptedSaves {
 };
 
 TEST_F(KilledSaves, LeaveEveryFileWhollyOldOrWhollyNew) {
-  constexpr int kAttempts = 15;
   MakeDocument(60000);
   Quit();
   for (int file = 0; file < kFileCount; ++file) {
     for (const int percent : {0, 100}) KillsWithin(file, percent);
     // The part of the file that is left under its temporary name proves that the save was cut short.
-    const auto cuts_it_short = [&] { return KillsWithin(file, 20) && SizeOf(kTemporary) < old_[file].GetLength(); };
-    int attempt = 0;
-    while (!HasFailure() && !cuts_it_short()) ASSERT_LT(++attempt, kAttempts) << "never caught in " << kFiles[file];
+    EXPECT_TRUE(KillsWithin(file, 20)) << kFiles[file];
+    EXPECT_LT(SizeOf(kTemporary), old_[file].GetLength()) << kFiles[file] << " was written whole before the kill";
   }
 
   // The last kill has left the new text files, the old container and a temporary file. The edits can be had back.
