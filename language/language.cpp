@@ -20,6 +20,8 @@ CLanguage::CLanguage(CLanguageHost& host) : host_(host) {
 CLanguage::~CLanguage() {
   // A use that never ends: whatever a destructor asks to unload is about to go anyway.
   modules_in_use_.push_back(nullptr);
+  // A destructor may name an object of any file, even of one that was loaded again after its own and so stands later.
+  while (COModule* module = NextToEnd()) RunDestructors(*module);
   std::vector<CString> unloaded;
   while (!modules_.empty()) Unload(*modules_.back(), unloaded);
   current_language = nullptr;

@@ -42,7 +42,7 @@ class CLanguage {
   explicit CLanguage(CLanguageHost& host);
   CLanguage(const CLanguage&) = delete;
   CLanguage& operator=(const CLanguage&) = delete;
-  // Unloads every file, the last one first.
+  // Unloads every file, the last one first, but runs all their destructors before any object goes.
   ~CLanguage();
 
   // The one runtime; null while there is none.
@@ -167,7 +167,10 @@ class CLanguage {
   bool HasRoomFor(std::string_view name, const CObject* base) const;
   bool FailToLoad(ErrorCode code, std::string_view name = {});
   void RunConstructor(CObject& object);
-  void RunDestructor(CObject& object);
+  // Those of the objects that have not had theirs yet.
+  void RunDestructors(COModule& module);
+  // The module whose destructors run next when all are to go: the last loaded, after the modules that derive from it.
+  COModule* NextToEnd() const;
 
   void Unload(COModule& module, std::vector<CString>& unloaded);
   void UnloadDependents(const COModule& module, std::vector<CString>& unloaded);

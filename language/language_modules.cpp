@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "language/language.h"
@@ -31,6 +32,15 @@ void EraseOwned(std::vector<std::unique_ptr<Item>>& owners, const Item* item) {
   const auto owner = FindOwner(owners, item);
   const std::unique_ptr<Item> erased = std::move(*owner);
   owners.erase(owner);
+}
+
+// Of modules, or of pointers to them.
+template <typename Modules>
+COModule* LastWithDestructorsDue(const Modules& modules) {
+  for (auto each = std::rbegin(modules); each != std::rend(modules); ++each) {
+    if (!(*each)->is_ending()) return &**each;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -153,10 +163,20 @@ void CLanguage::RunConstructor(CObject& object) {
   LoadSyntax(object);
 }
 
-void CLanguage::RunDestructor(CObject& object) {
-  host_.ShowActivity(ObjectActivity::Destroying, object.module().file_name(), object.name());
-  if (const CMethod* destructor = object.FindDestructor()) RunAndReport(*destructor);
-  if (object.FindConstructor() && !WriteBackObject(object)) ShowScriptError();
+void CLanguage::RunDestructors(COModule& module) {
+  if (module.is_ending()) return;
+  module.set_ending();
+  const CModuleUse use(*this, module);
+  for (CObject* object : module.objects()) {
+    host_.ShowActivity(ObjectActivity::Destroying, module.file_name(), object->name());
+    if (const CMethod* destructor = object->FindDestructor()) RunAndReport(*destructor);
+  }
+}
+
+COModule* CLanguage::NextToEnd() const {
+  COModule* next = LastWithDestructorsDue(modules_);
+  while (COModule* derived = next ? LastWithDestructorsDue(ModulesDerivedFrom(*next)) : nullptr) next = derived;
+  return next;
 }
 
 bool CLanguage::Remove(COModule& module, Reload reload) {
@@ -209,9 +229,12 @@ bool CLanguage::IsInUse(const COModule& module) const {
 void CLanguage::Unload(COModule& module, std::vector<CString>& unloaded) {
   const CModuleUse use(*this, module);
   UnloadDependents(module, unloaded);
-  for (CObject* object : module.objects()) RunDestructor(*object);
+  RunDestructors(module);
   // A destructor can open a document, and with it another object file.
   UnloadDependents(module, unloaded);
+  for (CObject* object : module.objects()) {
+    if (object->FindConstructor() && !WriteBackObject(*object)) ShowScriptError();
+  }
   module.Save();
   unloaded.push_back(module.full_name());
   Destroy(module);

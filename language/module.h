@@ -24,6 +24,10 @@ class COModule : public CDocumentFile {
   // Says that the file holds something newer than this module, whatever its time.
   void MarkSuperseded() { superseded_ = true; }
 
+  // Whether the destructors of its objects have run. They run once, and the objects stay until the module goes.
+  bool is_ending() const { return ending_; }
+  void set_ending() { ending_ = true; }
+
   // Writes the objects back. False, with the file as it was, when that fails or the file has changed since Open.
   bool Save();
 
@@ -33,6 +37,7 @@ class COModule : public CDocumentFile {
   std::vector<CObject*> objects_;
   std::optional<FileInfo> opened_file_;
   bool superseded_ = false;
+  bool ending_ = false;
 };
 
 // Keeps a module loaded. The last use to end carries out the unloadings that were asked for in the meantime.

@@ -167,10 +167,10 @@ void CMainWindow::Welcome() {
 }
 
 LRESULT CMainWindow::OnClose(const CWindowMessage& message) {
-  // Whatever has opened the dialog still needs its document.
-  if (IsModalDialogRunning()) return 0;
+  // Whatever has opened the dialog still needs its document. Without the runtime, the window is ending already.
+  if (IsModalDialogRunning() || !language_) return 0;
   // A script that shows a menu would come back to nothing.
-  if (language_ && language_->IsScriptRunning()) {
+  if (language_->IsScriptRunning()) {
     EndMenu();
     WhenIdle([this] { PostMessage(WM_CLOSE); });
     return 0;
@@ -179,7 +179,17 @@ LRESULT CMainWindow::OnClose(const CWindowMessage& message) {
   if (!opened_by_command_line_) StoreLastDocuments(documents_);
   if (!CloseAllDocuments()) return 0;
   if (Language().FindObject("Application")) StorePlace(*this);
+  EndScripts();
   return CWtxFrame::OnClose(message);
+}
+
+// The destructors of the object files may ask or tell the user something, which is to happen while the window is still
+// there. They run with the window in its last state, in which it takes no command.
+void CMainWindow::EndScripts() {
+  for (const auto& dialog : search_dialogs_) {
+    if (dialog) dialog->Destroy();
+  }
+  language_.reset();
 }
 
 bool CMainWindow::CloseAllDocuments() {
@@ -200,10 +210,7 @@ bool CMainWindow::CloseAllDocuments() {
 LRESULT CMainWindow::OnDestroy(const CWindowMessage& message) {
   line_count_timer_.reset();
   EndIntro();
-  for (const auto& dialog : search_dialogs_) {
-    if (dialog) dialog->Destroy();
-  }
-  language_.reset();
+  EndScripts();
   waiting_work_.clear();
   menus_.DestroyBar();
   return CWtxFrame::OnDestroy(message);

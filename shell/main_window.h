@@ -149,6 +149,7 @@ class CMainWindow final : public CWtxFrame {
   void Welcome();
   // False when the user keeps one open.
   bool CloseAllDocuments();
+  void EndScripts();
 
   // Commands and messages
   LRESULT OnCommand(const CWindowMessage& message) override;

@@ -227,6 +227,30 @@ TEST_F(Scripts, TheEditorDoesNotEndUnderAScriptThatShowsAMenu) {
   EXPECT_EQ(folder_.Read("a.txt"), "after");
 }
 
+// A saved object file is loaded again, and so comes after the files that use its objects.
+TEST_F(Scripts, AtTheEndEveryDestructorFindsWhatItNames) {
+  AddScript(R"(@object Mine
+@constructor: MainMenu.AddItem "&Mine:&Hello", "Application.Message \"Hello\""
+@destructor: MainMenu.DelItem "Mine"
+)");
+  Start(app_.Path("base.qvo"));
+  Save();
+  Quit();
+}
+
+// The user would otherwise be left with a box of a program that has gone, which keeps it from ending.
+TEST_F(Scripts, WhatADestructorSaysAtTheEndComesWhileTheWindowIsThere) {
+  AddScript("@object Mine\n@destructor\n  Application.Message \"Bye\"\n  File.Open \"missing.txt\"\n");
+  Start();
+  PostMessageA(MainWindow(), WM_CLOSE, 0, 0);
+  for (const char* title : {"Message", "Error"}) {
+    CDialogBox box = Dialog(title);
+    EXPECT_TRUE(MainWindow()) << title;
+    box.Click(IDOK);
+  }
+  EXPECT_EQ(WaitForExit(), 0u);
+}
+
 TEST_F(Scripts, AChosenItemWaitsForTheDialogThatItsScriptOpensNext) {
   AddCommands({"PopupMenu.AddItem \"&Close\", \"File.Close\"\nPopupMenu.Select\nPage.Attributes"});
   Start(folder_.Write("a.txt", ""));

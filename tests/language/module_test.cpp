@@ -130,6 +130,19 @@ TEST_F(Modules, ChangesReachTheFileWhenTheRuntimeEnds) {
   EXPECT_EQ(folder_.Read("base.qvo"), saved_once);
 }
 
+// A file that is loaded again goes to the end of the list, behind those that use its objects.
+TEST_F(Modules, AtTheEndEveryDestructorStillFindsTheObjectsOfTheOtherFiles) {
+  Load("base.qvo", kBase);
+  Load("other.qvo", "@object Other\n@destructor: Text.Log \"other \"");
+  Load("override.qvo", kOverride);
+  Unload("base.qvo");
+  Load("base.qvo", kBase);
+  Load("override.qvo", kOverride);
+  host_.log = "";
+  language_.emplace(host_);
+  EXPECT_EQ(host_.log, "override base other ");
+}
+
 TEST_F(Modules, NeverReplacesAFileThatIsNewerOrProtected) {
   const std::function<void()> guards[] = {[&] { folder_.ShiftTime("base.qvo", 10); },
                                           [&] { folder_.SetReadOnly("base.qvo", true); }};
