@@ -53,6 +53,15 @@ class Saving : public CEditorTest {
     folder_.SetTimeWithinStepOf(name, saved);
   }
   void ComeBack() { SendMessageA(MainWindow(), WM_ACTIVATEAPP, TRUE, 0); }
+  // A file with fold marks behind code, opened with its folds and saved as the document work.QV.
+  void SaveBehindCodeAsDocument() {
+    folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
+    Start();
+    Press({VK_CONTROL, 'T'});
+    ChooseFile(folder_.Path("a.cpp"));
+    Save();
+    ChooseFile("work.txt");
+  }
 
  private:
   int seconds_ahead_ = 0;
@@ -452,12 +461,7 @@ TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLine) {
 
 // The document remembers which fold lines followed code, for the saves after it is opened again.
 TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOpenedAgain) {
-  folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
-  Start();
-  Press({VK_CONTROL, 'T'});
-  ChooseFile(folder_.Path("a.cpp"));
-  Save();
-  ChooseFile("work.txt");
+  SaveBehindCodeAsDocument();
   Restart();
   Type("x");
   Save();
@@ -466,12 +470,7 @@ TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOpenedAgain) {
 
 // An earlier version kept no forms of fold lines in its documents: the first save takes them from the file.
 TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOfAnEarlierVersion) {
-  folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
-  Start();
-  Press({VK_CONTROL, 'T'});
-  ChooseFile(folder_.Path("a.cpp"));
-  Save();
-  ChooseFile("work.txt");
+  SaveBehindCodeAsDocument();
   Quit();
   {
     CDocumentFile file;
