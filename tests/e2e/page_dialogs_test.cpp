@@ -199,6 +199,33 @@ TEST_F(PageDialogs, AMacroNameThatWouldReplaceAPagesTextIsRefused) {
   EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+mac\\s+mac\\s+"));
 }
 
+// A page that takes a macro's name becomes its call, which replaces its text at every save: it asks first.
+TEST_F(PageDialogs, APageWithTextOfItsOwnAsksBeforeItBecomesACall) {
+  Open("@root main [file=main.txt]\ntop\n@page Kept [F9]\n  own\n@macro Mac\n  mac\n");
+  Press(VK_F9);
+  CDialogBox dialog = Properties().SetText(IDC_PAGE_NAME, "mac").Click(IDOK);
+  EXPECT_THAT(Dialog("Question").AllText().str(), HasSubstr("'mac' will call the macro"));
+  Dialog("Question").Click(IDNO);
+  EXPECT_TRUE(dialog.IsOpen());
+  dialog.Click(IDCANCEL);
+
+  // The same for a new page made of text.
+  Press({VK_CONTROL, VK_HOME});
+  Press({VK_SHIFT, VK_END});
+  CDialogBox new_page = NewPage().SetText(IDC_NEW_PAGE_NAME, "Mac").Click(IDOK);
+  Dialog("Question").Click(IDNO);
+  EXPECT_TRUE(new_page.IsOpen());
+  new_page.Click(IDCANCEL);
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+"));
+
+  Press(VK_F9);
+  Properties().SetText(IDC_PAGE_NAME, "mac").Click(IDOK);
+  Dialog("Question").Click(IDYES);
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+mac\\s+"));
+}
+
 TEST_F(PageDialogs, AChosenLanguageIsInheritedByTheSubPages) {
   AddObjectFile("cpp.qvo");
   Open(kProgram);
