@@ -39,6 +39,6 @@ bool MayRename(const CWindow& owner, const CPage& page, std::string_view name, P
   }
   // Any page but a root's first one calls by its title, whatever its kind or file. A call's text is the macro's
   // already.
-  const bool may_call = kind != PageKind::Macro && !page.IsFirstPage() && !page.calls_macro();
+  const bool may_call = !page.IsFirstPage() && !page.calls_macro();
   return !may_call || MayBecomeCall(owner, page.document(), name, page.GetText(), page.HasSubPages());
 }
