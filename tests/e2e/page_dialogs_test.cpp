@@ -203,10 +203,14 @@ TEST_F(PageDialogs, AMacroNameThatWouldReplaceAPagesTextIsRefused) {
 TEST_F(PageDialogs, APageWithTextOfItsOwnAsksBeforeItBecomesACall) {
   Open("@root main [file=main.txt]\ntop\n@page Kept [F9]\n  own\n@page Other [F11]\n  bound\n@macro Mac\n  mac\n");
   Press(VK_F9);
-  CDialogBox dialog = Properties().SetText(IDC_PAGE_NAME, "mac").Click(IDOK);
-  EXPECT_THAT(Dialog("Question").AllText().str(), HasSubstr("'mac' will call the macro"));
-  Dialog("Question").Click(IDNO);
-  EXPECT_TRUE(dialog.IsOpen());
+  CDialogBox dialog = Properties();
+  // A macro variable's text takes the page's place as well.
+  for (const char* name : {"mac", "$Date"}) {
+    dialog.SetText(IDC_PAGE_NAME, name).Click(IDOK);
+    EXPECT_THAT(Dialog("Question").AllText().str(), HasSubstr(CString::Format("'%s' will call the macro", name).str()));
+    Dialog("Question").Click(IDNO);
+    EXPECT_TRUE(dialog.IsOpen());
+  }
   dialog.Click(IDCANCEL);
 
   // The same for a new page made of text.
