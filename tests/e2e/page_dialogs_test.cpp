@@ -199,6 +199,42 @@ TEST_F(PageDialogs, AMacroNameThatWouldReplaceAPagesTextIsRefused) {
   EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+mac\\s+mac\\s+"));
 }
 
+// A page that takes a macro's name becomes its call, which replaces its text at every save: it asks first.
+TEST_F(PageDialogs, APageWithTextOfItsOwnAsksBeforeItBecomesACall) {
+  Open("@root main [file=main.txt]\ntop\n@page Kept [F9]\n  own\n@page Other [F11]\n  bound\n@macro Mac\n  mac\n");
+  Press(VK_F9);
+  CDialogBox dialog = Properties();
+  // A macro variable's text takes the page's place as well.
+  for (const char* name : {"mac", "$Date"}) {
+    dialog.SetText(IDC_PAGE_NAME, name).Click(IDOK);
+    EXPECT_THAT(Dialog("Question").AllText().str(), HasSubstr(CString::Format("'%s' will call the macro", name).str()));
+    Dialog("Question").Click(IDNO);
+    EXPECT_TRUE(dialog.IsOpen());
+  }
+  dialog.Click(IDCANCEL);
+
+  // The same for a new page made of text.
+  Press({VK_CONTROL, VK_HOME});
+  Press({VK_SHIFT, VK_END});
+  CDialogBox new_page = NewPage().SetText(IDC_NEW_PAGE_NAME, "Mac").Click(IDOK);
+  Dialog("Question").Click(IDNO);
+  EXPECT_TRUE(new_page.IsOpen());
+  new_page.Click(IDCANCEL);
+  // A page bound to a file of its own calls the macro too, which would write the macro's text into that file.
+  Press(VK_F11);
+  CDialogBox bound = Properties().SetText(IDC_PAGE_NAME, "Mac").SetText(IDC_PAGE_FILE, "mac.txt").Click(IDOK);
+  Dialog("Question").Click(IDNO);
+  bound.Click(IDCANCEL);
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+bound\\s+"));
+
+  Press(VK_F9);
+  Properties().SetText(IDC_PAGE_NAME, "mac").Click(IDOK);
+  Dialog("Question").Click(IDYES);
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+mac\\s+bound\\s+"));
+}
+
 TEST_F(PageDialogs, AChosenLanguageIsInheritedByTheSubPages) {
   AddObjectFile("cpp.qvo");
   Open(kProgram);

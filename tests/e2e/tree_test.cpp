@@ -115,6 +115,32 @@ TEST_F(Tree, ARenameGoesToThePageOnWhichItBeganAndOnlyWhenTheTitleHasChanged) {
   EXPECT_EQ(ReadDocument("doc.qv")->root(0).page(3).linked_file, "other.c");
 }
 
+// The same rules as in the dialogs: a macro takes neither another macro's name nor that of a page whose text it would
+// replace, and a page with text of its own asks before it becomes a call. An empty page becomes one unasked.
+TEST_F(Tree, ARenameThatWouldReplaceAPagesTextIsRefusedOrAsked) {
+  Open("@root main [file=main.txt]\ntop\n@page Kept\n  own\n@page Empty\n@macro Mac\n  mac\n@macro Two\n  two\n");
+  for (const auto& [name, reason] : {std::pair{"kept", "has text of its own"}, {"two", "already used"}}) {
+    Choose(TitleAt(3, 1), 'M');
+    Type(CString(name) + "\n");
+    EXPECT_THAT(Dialog("Error").AllText().str(), testing::HasSubstr(reason)) << name;
+    Press(VK_RETURN);
+  }
+  Choose(TitleAt(1, 1), 'M');
+  Type("mac\n");
+  EXPECT_THAT(Dialog("Question").AllText().str(), testing::HasSubstr("'mac' will call the macro"));
+  Dialog("Question").Click(IDNO);
+  Choose(TitleAt(2, 1), 'M');
+  Type("two\n");
+  EXPECT_EQ(Saved(), "top\r\n{Kept:own\r\n}\r\n{two:two\r\n}\r\n{Mac:mac\r\n}\r\n{Two:two\r\n}\r\n");
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+own\\s+two\\s+"));
+
+  Choose(TitleAt(1, 1), 'M');
+  Type("mac\n");
+  Dialog("Question").Click(IDYES);
+  Save();
+  EXPECT_THAT(folder_.Read("main.txt").str(), testing::MatchesRegex("top\\s+mac\\s+two\\s+"));
+}
+
 TEST_F(Tree, ANewDocumentOrRootWaitsForItsName) {
   Start();
   Menu("&File:&New");

@@ -98,8 +98,14 @@ void CTreeWindow::EndRename(Accept accept) {
   rename_edit_->Destroy();
   rename_edit_.reset();
   if (!title) return;
-  if (CPage* page = document_->FindPage([&](const CPage& each) { return &each == renamed; })) {
-    page->Rename(*title, RenameFile::Yes);
+  // Looked for again after the host's checks, since the document may change while they ask.
+  const auto find_renamed = [&] {
+    return document_ ? document_->FindPage([&](const CPage& each) { return &each == renamed; }) : nullptr;
+  };
+  const CPage* page = find_renamed();
+  if (!page || *title == page->title || !views_host().MayRename(*page, *title)) return;
+  if (CPage* still_there = find_renamed()) {
+    still_there->Rename(*title, RenameFile::Yes);
     InvalidateAll();
   }
 }

@@ -8,6 +8,7 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/message_dialog.h"
+#include "shell/dialogs/outline/page_names.h"
 #include "shell/main_window.h"
 #include "views/text/text_window.h"
 
@@ -22,18 +23,6 @@ bool IsWrittenOutside(const CPage& page) {
     if (each->IsMacro() || each->handle().HasLinkedFile()) return true;
   }
   return false;
-}
-
-bool WouldLoseTextAsCall(const CWindow& dialog, const CDocument& document, std::string_view name, const CPage* macro,
-                         std::string_view text) {
-  // An empty page loses nothing, and may have been made to become a call.
-  const CPage* loser = document.FindPage([&](const CPage& page) {
-    const bool can_call = &page != macro && !page.IsFirstPage() && page.kind() == PageKind::Text &&
-                          !page.handle().HasLinkedFile() && NamesMatch(page.title, name);
-    return can_call && page.length() > 0 && page.GetText() != text;
-  });
-  if (loser) CMessageBox(&dialog).Error(CResString(IDS_MACRO_CALL_WOULD_LOSE_TEXT));
-  return loser != nullptr;
 }
 
 CNewMacroDialog::CNewMacroDialog(CWindow* owner, CTextWindow& window)

@@ -6,20 +6,13 @@
 
 #include "shell/dialogs/app_dialog.h"
 
-class CDocument;
 class CPage;
 class CTextWindow;
-class CWindow;
 
 // Whether the page's text is written somewhere besides the document: to its own file or that of an ancestor, or into
 // the callers of a macro that it is or lies in. A macro is written to none of these, so text that becomes one has to
 // leave a call of it in its place.
 bool IsWrittenOutside(const CPage& page);
-
-// Whether a page of that name other than the macro would become its call, and so take `text` at every save in place of
-// text of its own. Tells the user so.
-bool WouldLoseTextAsCall(const CWindow& dialog, const CDocument& document, std::string_view name, const CPage* macro,
-                         std::string_view text);
 
 class CNewMacroDialog final : public CAppDialog {
  public:

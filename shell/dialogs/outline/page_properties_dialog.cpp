@@ -12,6 +12,7 @@
 #include "shell/dialogs/help_topic.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/outline/new_macro_dialog.h"
+#include "shell/dialogs/outline/page_names.h"
 #include "shell/files/app_file_dialog.h"
 #include "shell/objects/function_index.h"
 
@@ -69,13 +70,7 @@ int ListedLanguage(const CPage& page) {
 }  // namespace
 
 bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, PageKind kind) {
-  const bool new_macro_name = kind == PageKind::Macro && !(page.IsMacro() && NamesMatch(name, page.title));
-  if (new_macro_name && !page.document().handle().IsMacroNameUnique(name, &page)) {
-    CMessageBox(&dialog).Error(CResString(IDS_MACRO_NAME_IN_USE));
-    return false;
-  }
-  if (new_macro_name && WouldLoseTextAsCall(dialog, page.document(), name, &page, page.GetText())) return false;
-  return page.Rename(name, RenameFile::No);
+  return MayRename(dialog, page, name, kind) && page.Rename(name, RenameFile::No);
 }
 
 CPagePropertiesDialog::CPagePropertiesDialog(CWindow* owner, CPage& page)
