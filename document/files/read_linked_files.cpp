@@ -186,8 +186,7 @@ UpdateResult CRoot::UpdateFromFile(int index) {
     return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}}};
   };
   const auto pieces = split(contents->text);
-  const auto same_structure = [&](const std::vector<FoldPiece>& others) { return HasTheSteps(segments, others); };
-  if (!same_structure(pieces)) {
+  if (!HasTheSteps(segments, pieces)) {
     document_host().Report(Problem::StructureChanged, file_page.linked_file);
     file_page.handle().MarkModified();
     return UpdateResult::StructureChanged;
@@ -197,7 +196,7 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   // pages can only be compared as they are.
   const CString rewritten = LayOutFileText(*this, index).bytes;
   std::vector<FoldPiece> as_written = split(rewritten);
-  if (!same_structure(as_written)) as_written.clear();
+  if (!HasTheSteps(segments, as_written)) as_written.clear();
   return TakeChanges(*this, segments, pieces, as_written);
 }
 
