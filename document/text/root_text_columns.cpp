@@ -89,22 +89,29 @@ bool CRootText::UnindentBlock(int page, TextRange range, const IndentStyle& styl
 // Only the indentation is written anew: a tab behind it may stand in a string, or line up a comment.
 bool CRootText::ShiftLines(int page, std::span<const TextRange> lines, int columns, const IndentStyle& style) {
   struct Shift {
-    TextRange indentation;
+    TextRange replaced;
     std::string replacement;
   };
   std::vector<Shift> shifts;
   int64_t growth = 0;
   for (const TextRange& line : lines) {
     const TextRange indentation = LeadingBlanks(page, line);
-    const int width = ColumnAfter(page, indentation, 0, style.tab_size) + columns;
-    shifts.push_back({indentation, Indentation(width, style)});
-    growth += Length(shifts.back().replacement) - indentation.length;
+    std::string replacement = Indentation(ColumnAfter(page, indentation, 0, style.tab_size) + columns, style);
+    // What both end with stays, so that mostly one blank comes or goes at the line's start.
+    int kept = 0;
+    while (kept < std::min(indentation.length, Length(replacement)) &&
+           GetByte(indentation.end() - kept - 1) == replacement[replacement.size() - kept - 1]) {
+      ++kept;
+    }
+    replacement.resize(replacement.size() - kept);
+    growth += Length(replacement) - (indentation.length - kept);
+    shifts.push_back({{indentation.start, indentation.length - kept}, std::move(replacement)});
   }
   if (shifts.empty() || !CheckRoomFor(growth)) return false;
   // From the last line up, so that the offsets of the lines before hold.
   bool changed = false;
   for (const Shift& shift : shifts | std::views::reverse) {
-    if (!ReplaceText(page, shift.indentation, shift.replacement)) break;
+    if (!ReplaceText(page, shift.replaced, shift.replacement)) break;
     changed = true;
   }
   return changed;

@@ -266,12 +266,12 @@ TEST(RootText, ShiftsBlocksByTheirIndentationAlone) {
 
 // As the selection and the caret do.
 TEST(RootText, PlacesInAShiftedLineStayWithTheirBytes) {
-  CBracedText outline("\tx\t1\n\t\ty");
-  CPositions positions({0, 1, 3, 5, 7, 8});
+  CBracedText outline("\tx\t1\n\t\ty\n  z");
+  CPositions positions({0, 1, 3, 5, 7, 9, 11, 12});
   outline.text.AddObserver(positions);
   EXPECT_TRUE(outline.text.IndentBlock(0, outline.root.page(0).range(), {.tab_size = 8}));
-  EXPECT_EQ(outline.ToString(), "         x\t1\n                 y");
-  EXPECT_THAT(positions.offsets, ElementsAre(0, 9, 11, 13, 30, 31));
+  EXPECT_EQ(outline.ToString(), "         x\t1\n                 y\n   z");
+  EXPECT_THAT(positions.offsets, ElementsAre(0, 9, 11, 13, 30, 32, 35, 36));
   outline.text.RemoveObserver(positions);
 }
 
