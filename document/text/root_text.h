@@ -46,6 +46,21 @@ struct RangeMeasure {
   int pages = 0;       // [first_page, first_page + pages)
 };
 
+constexpr int kDefaultTabSize = 8;
+
+// The columns that a tab in this column fills. A tab size below 1 counts as kDefaultTabSize.
+constexpr int TabWidth(int column, int tab_size) {
+  const int size = tab_size < 1 ? kDefaultTabSize : tab_size;
+  return size - column % size;
+}
+
+// How the indentation of a shifted line is written: with a tab for every tab stop that it reaches and blanks for the
+// rest, or with blanks alone.
+struct IndentStyle {
+  int tab_size = kDefaultTabSize;
+  bool real_tabs = false;
+};
+
 struct TextPlace {
   int page = 0;
   int offset = 0;
@@ -141,13 +156,12 @@ class CRootText {
   // Deletes the blanks and tabs that end the offset's line, and returns where the offset is then. The last line of a
   // sub-page that shares its parent's file does not end a line there, and keeps its blanks.
   int TrimTrailingBlanks(int page, int offset);
-  // Both work on the lines that are not empty, from the one holding the range's start to the one holding its end: they
-  // expand the tabs, then add or remove one leading blank. Unindenting needs two lines or more, each of them beginning
-  // with a blank or tab. False when nothing changed.
-  bool IndentBlock(int page, TextRange range, int tab_size);
-  bool UnindentBlock(int page, TextRange range, int tab_size);
-  // The range begins in column 0. Returns the number of bytes added.
-  int ExpandTabs(int page, TextRange range, int tab_size);
+  // Both work on the lines that are not empty, from the one holding the range's start to the one holding its end, and
+  // make the blanks and tabs that begin each one column wider or narrower, in the style given; every byte from the
+  // first other one on stays. Unindenting needs two lines or more, each of them beginning with a blank or tab. A block
+  // is shifted as a whole or not at all. False when nothing changed.
+  bool IndentBlock(int page, TextRange range, const IndentStyle& style);
+  bool UnindentBlock(int page, TextRange range, const IndentStyle& style);
 
   // The start of the next or previous word of the page; a sub-page is a word that starts at its marker.
   std::optional<int> NextWord(int page, int offset) const;
@@ -161,8 +175,6 @@ class CRootText {
     int offset = 0;
     int missing = 0;
   };
-
-  using TabVisitor = std::function<void(int offset, int width)>;
 
   bool LoadWith(const std::function<bool()>& fill_buffer);
   bool Fill(TextRange gap, const Filler& fill);
@@ -182,19 +194,11 @@ class CRootText {
   int LineEndsAddedBeforeOpen(int sub_page) const;
   int LineEndsAddedBeforeClose(int sub_page) const;
 
-  int WalkColumns(int page, TextRange range, int column, int tab_size, const TabVisitor& visit) const;
   std::vector<TextRange> FilledLines(int page, TextRange range) const;
-  bool CheckRoomForShifting(int page, std::span<const TextRange> lines, int tab_size) const;
+  TextRange LeadingBlanks(int page, TextRange line) const;
+  bool ShiftLines(int page, std::span<const TextRange> lines, int columns, const IndentStyle& style);
 
   CRootRecord& root_;
   CSegmentedBuffer buffer_;
   std::vector<CTextObserver*> observers_;
 };
-
-constexpr int kDefaultTabSize = 8;
-
-// The columns that a tab in this column fills. A tab size below 1 counts as kDefaultTabSize.
-constexpr int TabWidth(int column, int tab_size) {
-  const int size = tab_size < 1 ? kDefaultTabSize : tab_size;
-  return size - column % size;
-}

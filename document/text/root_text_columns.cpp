@@ -1,5 +1,6 @@
 // Columns and tabs, and the edits that shape lines: trimming and indenting.
 
+#include <ranges>
 #include <string>
 
 #include "document/text/root_text.h"
@@ -8,6 +9,18 @@ namespace {
 
 constexpr int kTagBrackets = 2;
 
+// Blanks and tabs that reach from column 0 to the column `width`.
+std::string Indentation(int width, const IndentStyle& style) {
+  std::string indentation;
+  for (int column = 0; column < width;) {
+    const int tab = TabWidth(column, style.tab_size);
+    const bool whole_tab = style.real_tabs && column + tab <= width;
+    indentation += whole_tab ? '\t' : ' ';
+    column += whole_tab ? tab : 1;
+  }
+  return indentation;
+}
+
 // A page that is written into the file of a page around it is followed there on the same line by its end fold line, or
 // without fold lines by the rest of its parent's line. So the blanks that end its text indent that fold line, or stand
 // inside a line: they are no trailing blanks of the file.
@@ -15,16 +28,12 @@ bool EndsInsideAFileLine(const CRootRecord& root, int page) { return page != 0 &
 
 }  // namespace
 
-// Calls `visit` with the offset and the width of every tab in the range's own text, the range beginning in `column`.
-// Returns the column at the range's end.
-int CRootText::WalkColumns(int page, TextRange range, int column, int tab_size, const TabVisitor& visit) const {
+int CRootText::ColumnAfter(int page, TextRange range, int column, int tab_size) const {
   for (std::optional piece = OwnTextFrom(page, range.start); piece; piece = NextOwnText(page, *piece)) {
     const int end = std::min({piece->end(), range.end(), length()});
     for (int offset = piece->start; offset < end;) {
       for (const char byte : buffer_.ByteAt(offset).substr(0, end - offset)) {
-        const int width = byte == '\t' ? TabWidth(column, tab_size) : 1;
-        if (byte == '\t' && visit) visit(offset, width);
-        column = IsLineEndByte(byte) ? 0 : column + width;
+        column = IsLineEndByte(byte) ? 0 : column + (byte == '\t' ? TabWidth(column, tab_size) : 1);
         ++offset;
       }
     }
@@ -33,23 +42,6 @@ int CRootText::WalkColumns(int page, TextRange range, int column, int tab_size, 
     column += root_.page(child).title.GetLength() + kTagBrackets;
   }
   return column;
-}
-
-int CRootText::ColumnAfter(int page, TextRange range, int column, int tab_size) const {
-  return WalkColumns(page, range, column, tab_size, {});
-}
-
-int CRootText::ExpandTabs(int page, TextRange range, int tab_size) {
-  std::vector<TextRange> tabs;  // each as long as it is wide
-  WalkColumns(page, range, 0, tab_size, [&tabs](int offset, int width) { tabs.push_back({offset, width}); });
-  int added = 0;
-  for (const TextRange& tab : tabs) {
-    // A position behind the tab stays behind the blanks.
-    if (!InsertText(page, tab.start + added, std::string(tab.length - 1, ' '))) break;
-    added += tab.length - 1;
-    PutByte(page, tab.start + added, ' ');
-  }
-  return added;
 }
 
 int CRootText::TrimTrailingBlanks(int page, int offset) {
@@ -75,40 +67,52 @@ std::vector<TextRange> CRootText::FilledLines(int page, TextRange range) const {
   return lines;
 }
 
-bool CRootText::IndentBlock(int page, TextRange range, int tab_size) {
-  const std::vector<TextRange> lines = FilledLines(page, range);
-  if (!CheckRoomForShifting(page, lines, tab_size)) return false;
-  const int old_length = length();
-  for (const TextRange& line : lines) {
-    const int start = line.start + length() - old_length;
-    ExpandTabs(page, {start, line.length}, tab_size);
-    if (!InsertText(page, start, " ")) break;
-  }
-  return length() != old_length;
+// The blanks and tabs that begin a line, up to its first other byte, its end or a sub-page's marker.
+TextRange CRootText::LeadingBlanks(int page, TextRange line) const {
+  const int limit = std::min(line.end(), OwnTextEnd(page, line.start));
+  int end = line.start;
+  while (end < limit && IsBlank(GetByte(end))) ++end;
+  return {line.start, end - line.start};
 }
 
-bool CRootText::UnindentBlock(int page, TextRange range, int tab_size) {
+bool CRootText::IndentBlock(int page, TextRange range, const IndentStyle& style) {
+  return ShiftLines(page, FilledLines(page, range), 1, style);
+}
+
+bool CRootText::UnindentBlock(int page, TextRange range, const IndentStyle& style) {
   if (LineStart(page, range.start) >= LineStart(page, range.end())) return false;
   const std::vector<TextRange> lines = FilledLines(page, range);
-  const auto is_indented = [&](const TextRange& line) {
-    return IsBlank(GetByte(line.start)) && OwnTextEnd(page, line.start) > line.start;
-  };
-  if (!std::ranges::all_of(lines, is_indented) || !CheckRoomForShifting(page, lines, tab_size)) return false;
-
-  const int old_length = length();
-  for (const TextRange& line : lines) {
-    const int start = line.start + length() - old_length;
-    ExpandTabs(page, {start, line.length}, tab_size);
-    DeleteText(page, start, 1);
-  }
-  return !lines.empty();
+  const auto is_indented = [&](const TextRange& line) { return LeadingBlanks(page, line).length > 0; };
+  return std::ranges::all_of(lines, is_indented) && ShiftLines(page, lines, -1, style);
 }
 
-// A block is shifted as a whole or not at all.
-bool CRootText::CheckRoomForShifting(int page, std::span<const TextRange> lines, int tab_size) const {
-  int64_t growth = std::ssize(lines);
+// Only the indentation is written anew: a tab behind it may stand in a string, or line up a comment.
+bool CRootText::ShiftLines(int page, std::span<const TextRange> lines, int columns, const IndentStyle& style) {
+  struct Shift {
+    TextRange replaced;
+    std::string replacement;
+  };
+  std::vector<Shift> shifts;
+  int64_t growth = 0;
   for (const TextRange& line : lines) {
-    WalkColumns(page, line, 0, tab_size, [&growth](int /*offset*/, int width) { growth += width - 1; });
+    const TextRange indentation = LeadingBlanks(page, line);
+    std::string replacement = Indentation(ColumnAfter(page, indentation, 0, style.tab_size) + columns, style);
+    // What both end with stays, so that mostly one blank comes or goes at the line's start.
+    int kept = 0;
+    while (kept < std::min(indentation.length, Length(replacement)) &&
+           GetByte(indentation.end() - kept - 1) == replacement[replacement.size() - kept - 1]) {
+      ++kept;
+    }
+    replacement.resize(replacement.size() - kept);
+    growth += Length(replacement) - (indentation.length - kept);
+    shifts.push_back({{indentation.start, indentation.length - kept}, std::move(replacement)});
   }
-  return CheckRoomFor(growth);
+  if (shifts.empty() || !CheckRoomFor(growth)) return false;
+  // From the last line up, so that the offsets of the lines before hold.
+  bool changed = false;
+  for (const Shift& shift : shifts | std::views::reverse) {
+    if (!ReplaceText(page, shift.replaced, shift.replacement)) break;
+    changed = true;
+  }
+  return changed;
 }

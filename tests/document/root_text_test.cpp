@@ -222,30 +222,57 @@ TEST(RootText, TabsRunToTheNextStop) {
   outline.root.page(1).title = "Sub";
   EXPECT_EQ(outline.text.ColumnAfter(0, {0, 4}, 0, 0), 8);
   EXPECT_EQ(outline.text.ColumnAfter(0, {6, 2}, 0, 4), 5);
-  EXPECT_EQ(outline.text.ExpandTabs(0, {0, 9}, 8), 4 + 2);
-  EXPECT_EQ(outline.ToString(), "abc     d\n{\t}   \t");
+  EXPECT_EQ(outline.text.ColumnAfter(0, {6, 3}, 0, 4), 8);
 }
 
-TEST(RootText, ShiftsBlocks) {
+// With a tab size of 4. Every byte from the first that is no blank or tab on stays, and so do a sub-page's.
+TEST(RootText, ShiftsBlocksByTheirIndentationAlone) {
   const struct {
     const char* before;
+    bool real_tabs;
     const char* indented;
     const char* unindented;
   } cases[] = {
-      {" a\r\n\r\n\tb{ c\n}", "  a\r\n\r\n     b{ c\n}", "a\r\n\r\n   b{ c\n}"},
-      {" a\nb", "  a\n b", " a\nb"},
-      {" a\n{}", "  a\n {}", " a\n{}"},
-      {" one line", "  one line", " one line"},
-      {"\n\n", "\n\n", "\n\n"},
+      {"\tputs(\"a\tb\");\r\n\tf('\t');", false, "     puts(\"a\tb\");\r\n     f('\t');",
+       "   puts(\"a\tb\");\r\n   f('\t');"},
+      {"\tputs(\"a\tb\");\r\n\tf('\t');", true, "\t puts(\"a\tb\");\r\n\t f('\t');",
+       "   puts(\"a\tb\");\r\n   f('\t');"},
+      {"\tint x = 1;\t// tab\r\n \tx;\t// c", false, "     int x = 1;\t// tab\r\n     x;\t// c",
+       "   int x = 1;\t// tab\r\n   x;\t// c"},
+      {"\t\ta\n\tb", false, "         a\n     b", "       a\n   b"},
+      {"\t\ta\n\tb", true, "\t\t a\n\t b", "\t   a\n   b"},
+      {"   a\n  \t  b\tc", true, "\ta\n\t   b\tc", "  a\n\t b\tc"},
+      {"   \n\t\n", false, "    \n     \n", "  \n   \n"},
+      {"   \n\t\n", true, "\t\n\t \n", "  \n   \n"},
+      {"\ta\r\tb\r", true, "\t a\r\t b\r", "   a\r   b\r"},
+      {"\ta\n\tb\n", true, "\t a\n\t b\n", "   a\n   b\n"},
+      {" a\r\n\r\n\tb{\tc\n}", false, "  a\r\n\r\n     b{\tc\n}", "a\r\n\r\n   b{\tc\n}"},
+      {" a\nb", false, "  a\n b", " a\nb"},
+      {" a\n {}", true, "  a\n  {}", "a\n{}"},
+      {" a\n{}", false, "  a\n {}", " a\n{}"},
+      {"\tone line", true, "\t one line", "\tone line"},
+      {"\n\n", true, "\n\n", "\n\n"},
   };
-  for (const auto& [before, indented, unindented] : cases) {
+  for (const auto& [before, real_tabs, indented, unindented] : cases) {
+    const IndentStyle style = {.tab_size = 4, .real_tabs = real_tabs};
     CBracedText right(before);
-    EXPECT_EQ(right.text.IndentBlock(0, right.root.page(0).range(), 4), CString(before) != indented) << before;
-    EXPECT_EQ(right.ToString(), indented);
+    EXPECT_EQ(right.text.IndentBlock(0, right.root.page(0).range(), style), CString(before) != indented) << before;
+    EXPECT_EQ(right.ToString(), indented) << real_tabs;
     CBracedText left(before);
-    EXPECT_EQ(left.text.UnindentBlock(0, left.root.page(0).range(), 4), CString(before) != unindented) << before;
-    EXPECT_EQ(left.ToString(), unindented);
+    EXPECT_EQ(left.text.UnindentBlock(0, left.root.page(0).range(), style), CString(before) != unindented) << before;
+    EXPECT_EQ(left.ToString(), unindented) << real_tabs;
   }
+}
+
+// As the selection and the caret do.
+TEST(RootText, PlacesInAShiftedLineStayWithTheirBytes) {
+  CBracedText outline("\tx\t1\n\t\ty\n  z");
+  CPositions positions({0, 1, 3, 5, 7, 9, 11, 12});
+  outline.text.AddObserver(positions);
+  EXPECT_TRUE(outline.text.IndentBlock(0, outline.root.page(0).range(), {.tab_size = 8}));
+  EXPECT_EQ(outline.ToString(), "         x\t1\n                 y\n   z");
+  EXPECT_THAT(positions.offsets, ElementsAre(0, 9, 11, 13, 30, 32, 35, 36));
+  outline.text.RemoveObserver(positions);
 }
 
 TEST(RootText, MovesByWords) {

@@ -1,4 +1,5 @@
-// The blanks that indent the fold lines of a source file, which the caret must not take with it.
+// What shifting lines does to a source file: only the blanks and tabs that begin them change. And the blanks that
+// indent the fold lines of a source file, which the caret must not take with it.
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,13 @@ constexpr char kProgram[] =
     "    --}}}  \r\n"
     ":\r\n";
 
+// The tabs behind the indentation stand in a string and before a comment.
+constexpr char kFunction[] =
+    "int f() {\r\n"
+    "\tputs(\"a\tb\");\r\n"
+    "\tint x = 1;\t// tab\r\n"
+    "}\r\n";
+
 // A key given negative is pressed with Ctrl.
 constexpr int kCtrlEnd = -VK_END;
 constexpr int kCtrlHome = -VK_HOME;
@@ -36,6 +44,59 @@ class Indentation : public CEditorTest {
     Press(key);
   }
 };
+
+TEST_F(Indentation, IndentChangesOnlyTheIndentation) {
+  const std::pair<const char*, const char*> cases[] = {{"0", "         puts(\"a\tb\");\r\n"},
+                                                       {"1", "\t puts(\"a\tb\");\r\n"}};
+  for (const auto& [real_tabs, line] : cases) {
+    SetSetting("Text", "RealTab", real_tabs);
+    Start(folder_.Write("f.c", kFunction));
+    Press(VK_DOWN);
+    Press({VK_SHIFT, VK_DOWN});
+    Press({VK_CONTROL, 'I'});
+    Save();
+    EXPECT_EQ(folder_.Read("f.c"), "int f() {\r\n" + CString(line) + "\tint x = 1;\t// tab\r\n}\r\n") << real_tabs;
+    Quit();
+  }
+}
+
+TEST_F(Indentation, UnindentChangesOnlyTheIndentation) {
+  Start(folder_.Write("f.c", kFunction));
+  Press(VK_DOWN);
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_SHIFT, VK_TAB});
+  Save();
+  EXPECT_EQ(folder_.Read("f.c"), "int f() {\r\n       puts(\"a\tb\");\r\n       int x = 1;\t// tab\r\n}\r\n");
+}
+
+TEST_F(Indentation, LeftAlignmentChangesOnlyTheIndentation) {
+  Start(folder_.Write("f.c", kFunction));
+  Press(VK_DOWN);
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_CONTROL, VK_RETURN});
+  Type("Body\n");
+  Save();
+  ChooseFile("f.qv");
+  EXPECT_EQ(folder_.Read("f.c"), "int f() {\r\nputs(\"a\tb\");\r\nint x = 1;\t// tab\r\n}\r\n");
+}
+
+// A makefile needs a tab before each command.
+TEST_F(Indentation, WithRealTabsALineIndentedByTabsStaysSo) {
+  constexpr char kMakefile[] = "all: a\n\tcc -o a\ta.c\n\techo done\n";
+  SetSetting("Text", "RealTab", "1");
+  Start(folder_.Write("makefile", kMakefile));
+  Press(VK_DOWN);
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_SHIFT, VK_DOWN});
+  for (int i = 0; i < 8; ++i) Press({VK_CONTROL, 'I'});
+  Save();
+  EXPECT_EQ(folder_.Read("makefile"), "all: a\n\t\tcc -o a\ta.c\n\t\techo done\n");
+  for (int i = 0; i < 8; ++i) Press({VK_SHIFT, VK_TAB});
+  Save();
+  EXPECT_EQ(folder_.Read("makefile"), kMakefile);
+}
 
 TEST_F(Indentation, AFoldLineKeepsItsIndentationWhateverTheCaretDoes) {
   const struct {

@@ -84,7 +84,10 @@ TEST_F(TextEditing, ShiftSelects) {
          {"abcd", {0, 1}, "[+Right][Right]|", "abc|d"},
          {"abcd", {0, 1}, "[+End]XY|", "aXY|"},
          {"ab\r\ncd", {0, 1}, "[^+End][Del]|", "a|d"},
-         {"a\r\n\tb\r\nc", {}, "[+Down][+Down][^I][^I][^U]", " a\r\n         b\r\nc"}});
+         {"a\r\n\tb\t'\t'\r\nc", {}, "[+Down][+Down][^I][^I][^U]", " a\r\n         b\t'\t'\r\nc"}});
+
+  editor_.numbers["RealTab"] = 1;
+  Check({{"a\r\n\tb\t'\t'\r\nc", {}, "[+Down][+Down][^I][^I][^U]", " a\r\n\t b\t'\t'\r\nc"}});
 }
 
 TEST_F(TextEditing, ACapitalTypedWithTheCaretScrolledAwayDeletesNothing) {

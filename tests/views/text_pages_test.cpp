@@ -42,6 +42,17 @@ TEST_F(TextPages, APageIsMadeOfTheSelectionAndDissolvedAgain) {
   EXPECT_THAT(ShownOutline(), testing::EndsWith("\nd {N:x}"));
 }
 
+TEST_F(TextPages, LeftAlignmentTakesAwayTheSharedIndentationAndNothingBehindIt) {
+  const std::pair<int, const char*> cases[] = {{0, "a\r\n{N:        f(\"\t\");\r\nx;\t// c}\r\nd"},
+                                               {1, "a\r\n{N:\tf(\"\t\");\r\nx;\t// c}\r\nd"}};
+  for (const auto& [real_tabs, result] : cases) {
+    editor_.numbers["RealTab"] = real_tabs;
+    Open("a\r\n\t\tf(\"\t\");\r\n\tx;\t// c\r\nd", {1, 0});
+    Keys("[+Down][+Down][^N]");
+    EXPECT_EQ(ShownOutline(), result) << real_tabs;
+  }
+}
+
 TEST_F(TextPages, ALinkLeadsToWhatStandsBehindIt) {
   CTextWindow& macros = Open("{M:text}{F:}");
   MakeMacro("M");

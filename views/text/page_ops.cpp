@@ -156,11 +156,16 @@ void CPageOps::DissolvePage() {
 }
 
 bool CPageOps::IndentBlock(int page, TextRange range) {
-  return MarkIfChanged(page, window_.text().IndentBlock(page, range, window_.options().tab_size));
+  return MarkIfChanged(page, window_.text().IndentBlock(page, range, CurrentIndentStyle()));
 }
 
 bool CPageOps::UnindentBlock(int page, TextRange range) {
-  return MarkIfChanged(page, window_.text().UnindentBlock(page, range, window_.options().tab_size));
+  return MarkIfChanged(page, window_.text().UnindentBlock(page, range, CurrentIndentStyle()));
+}
+
+// As the Tab key types.
+IndentStyle CPageOps::CurrentIndentStyle() const {
+  return {.tab_size = window_.options().tab_size, .real_tabs = views_host().IsOn("Text", "RealTab")};
 }
 
 bool CPageOps::MarkIfChanged(int page, bool changed) {

@@ -46,13 +46,14 @@ class CPageOps {
   bool CanDissolvePage() const;
   void DissolvePage();
 
-  // As those of CRootText, with the window's tab size, and marking the page as modified.
+  // As those of CRootText, with the window's tab size and the Real tabs option, and marking the page as modified.
   bool IndentBlock(int page, TextRange range);
   bool UnindentBlock(int page, TextRange range);
 
  private:
   bool SelectHitInDocument();
   bool MarkIfChanged(int page, bool changed);
+  IndentStyle CurrentIndentStyle() const;
 
   CTextWindow& window_;
   int last_page_ = kNoPage;  // that CreatePage made; holds as long as no other page has come or gone
