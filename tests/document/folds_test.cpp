@@ -1,4 +1,5 @@
 // Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
+#include "document/container/document_file.h"
 #include "document/folds/fold_marks.h"
 #include "document/page_block.h"
 #include "document/text/byte_scan.h"
@@ -248,6 +249,35 @@ TEST_F(Folds, ADocumentOfAnEarlierVersionKeepsTheLinesOfItsFiles) {
   ASSERT_TRUE(root.CreateSubPage(1, {root.page(1).start(), 1}, "B"));
   ASSERT_TRUE(CPageBlock::Parse(*CPageBlock(root, 0, root.page(0).range()).Serialize())->Paste(root, 0, 0));
   for (int i = 0; i < root.page_count(); ++i) EXPECT_EQ(root.page(i).fold_lines, kFoldLinesKnown) << i;
+}
+
+// The line ends that a page record has no room for are kept beside the pages, and count only for the page that had
+// them: not after an earlier version has put another page in its place.
+TEST_F(Folds, AFoldLinesOwnLineEndIsKeptForItsPageAlone) {
+  folder_.Write("a.c", "a\r\n//{{{ f\nb\r\n//}}}\n\r\n");
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved);
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
+    document_->header().texts_in_container = true;
+    ASSERT_EQ(Save(), SaveResult::Saved);
+    if (moved) {
+      CDocumentFile file;
+      ASSERT_EQ(file.Open(folder_.Path("doc.qv")), ContainerResult::Ok);
+      const std::optional<std::string> text = file.ReadText(0);
+      ASSERT_TRUE(text);
+      file.root(0).page(1).title = "g";
+      ASSERT_EQ(file.Create(folder_.Path("doc.qv")), ContainerResult::Ok);
+      ASSERT_EQ(file.Write(), ContainerResult::Ok);
+      file.WriteText(*text);
+      ASSERT_TRUE(file.Close());
+    }
+    ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+    Type(moved ? "g" : "f", "");
+    RemoveFile(folder_.Path("a.c"));
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read("a.c"), moved ? "a\r\n//{{{ g\r\nb\r\n//}}}\r\n\r\n" : "a\r\n//{{{ f\nb\r\n//}}}\n\r\n");
+  }
 }
 
 // Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.
