@@ -48,7 +48,7 @@ constexpr uint8_t kCloseGapTab = 0x60;
 // container is written, which keeps those in root items of their own.
 constexpr uint8_t kOwnFoldLineEnds = 0x80;
 
-// How a fold line ends, where it does not end as the line before it.
+// How a fold line ends, where it does not end as the line before it. Containers keep the values.
 enum class FoldLineEnd : uint8_t { AsTheLineBefore, Lf, CrLf, Cr, None };
 
 // The values of PageFields::fold_line_ends, of the begin line and of the end line.
