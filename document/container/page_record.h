@@ -29,12 +29,35 @@ constexpr uint8_t kPageExternal = 0x10;
 constexpr uint8_t kPageDisabled = 0x20;
 constexpr uint8_t kPageCallsVariable = 0x40;
 
-// The bits of PageFields::fold_lines: which of the page's fold lines followed text on their lines when its file was
-// read, and are written so again. An earlier version carries the byte unchanged, and leaves it at 0 in the pages that
-// it made: those do not know the forms, which their file as it stands then tells.
-constexpr uint8_t kOpenLineFollowsText = 0x01;
+// The bits of PageFields::fold_lines: how the page's fold lines stood in its file when the file was read, and are
+// written again. An earlier version carries the byte unchanged, and leaves it at 0 in the pages that it made: those do
+// not know the forms, which their file as it stands then tells. A page that the editor makes has only kFoldLinesKnown.
+constexpr uint8_t kOpenLineFollowsText = 0x01;  // more than blanks and tabs before it on its line
 constexpr uint8_t kCloseLineFollowsText = 0x02;
 constexpr uint8_t kFoldLinesKnown = 0x04;
+// What stands between a begin line's braces and its title. Two blanks, which the editor writes, are 0.
+constexpr uint8_t kOpenGapMask = 0x18;
+constexpr uint8_t kOpenGapOneBlank = 0x08;
+constexpr uint8_t kOpenGapNone = 0x10;
+// What stands between an end line's braces and the language's closing part, or the line end. Two blanks are 0.
+constexpr uint8_t kCloseGapMask = 0x60;
+constexpr uint8_t kCloseGapOneBlank = 0x20;
+constexpr uint8_t kCloseGapNone = 0x40;
+constexpr uint8_t kCloseGapTab = 0x60;
+// One of the fold lines ended otherwise than the line before it: PageFields::fold_line_ends says how. Set as the
+// container is written, which keeps those in root items of their own.
+constexpr uint8_t kOwnFoldLineEnds = 0x80;
+
+// How a fold line ends, where it does not end as the line before it. Containers keep the values.
+enum class FoldLineEnd : uint8_t { AsTheLineBefore, Lf, CrLf, Cr, None };
+
+// The values of PageFields::fold_line_ends, of the begin line and of the end line.
+struct FoldLineEnds {
+  FoldLineEnd open = FoldLineEnd::AsTheLineBefore;
+  FoldLineEnd close = FoldLineEnd::AsTheLineBefore;
+
+  bool operator==(const FoldLineEnds&) const = default;
+};
 
 // The values of PageFields::language. Those below kNoLanguage choose by the linked file's extension, those above it
 // are the number of a syntax language.
@@ -73,8 +96,9 @@ struct PageFields : PageUserFields {
   CString title;
   int created_by = 0;  // index of a user view + 1, or 0 for nobody
   int modified_by = 0;
-  uint8_t fold_lines = 0;  // of the fold lines that are written for the page, in its parent's file
-  uint32_t file_time = 0;  // of the linked file, when the page last read or wrote it
+  uint8_t fold_lines = 0;       // of the fold lines that are written for the page, in its parent's file
+  FoldLineEnds fold_line_ends;  // not in the page record
+  uint32_t file_time = 0;       // of the linked file, when the page last read or wrote it
   // The same, finer; not in the page record, and unknown in a document of an earlier version.
   std::optional<FileStamp> file_stamp;
   CString linked_file;  // relative to the document's folder; empty when there is none

@@ -4,6 +4,7 @@
 #include "document/document_host.h"
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
+#include "document/folds/fold_line_ends.h"
 #include "krel/core/assertion.h"
 #include "krel/core/binary_file.h"
 #include "krel/core/file_name.h"
@@ -71,7 +72,10 @@ LoadResult LoadContainer(CDocument& document) {
   if (!loaded) return LoadResult::CannotLoad;
   CString& name = document.header().file_name;
   if (!name.EqualsNoCase(document.file_name())) name = document.file_name();
-  for (int i = 0; i < document.root_count(); ++i) TakeFileStates(document.root(i));
+  for (int i = 0; i < document.root_count(); ++i) {
+    TakeFileStates(document.root(i));
+    TakeFoldLineEnds(document.root(i));
+  }
   document.handle().UpdateMacroStates();
   return LoadResult::Container;
 }

@@ -183,7 +183,7 @@ UpdateResult CRoot::UpdateFromFile(int index) {
 
   const auto syntax = IsFolded() ? FoldSyntax(index) : std::nullopt;
   const auto split = [&](std::string_view text) {
-    return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}}};
+    return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}, {}}};
   };
   const auto pieces = split(contents->text);
   if (!HasTheSteps(segments, pieces)) {

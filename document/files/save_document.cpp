@@ -9,6 +9,7 @@
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
 #include "document/folds/file_layout.h"
+#include "document/folds/fold_line_ends.h"
 #include "krel/core/assertion.h"
 #include "krel/core/binary_file.h"
 #include "krel/core/file_name.h"
@@ -62,8 +63,10 @@ WrittenFile WriteTextFile(const CPage& file_page, const std::optional<FileInfo>&
   CBinaryFile file;
   CFileReplacement replacement(file, path);
   replacement.ReplaceOnlyIfUnchanged(seen);
-  WriteFileText(file, root, file_page.IndexInRoot());
+  const bool reads_back = WriteFileText(file, root, file_page.IndexInRoot());
   if (!replacement.Commit()) return {.file = std::nullopt, .failure = replacement.failure()};
+  // Only now is the file saved, as the note says.
+  if (!reads_back) document_host().Report(Problem::FoldsNotKept, file_page.linked_file);
   return {.file = replacement.written(), .failure = ReplacementFailure::None};
 }
 
@@ -198,7 +201,10 @@ bool WriteContainer(CDocument& document) {
   const CString path = document.full_name();
   document.header().texts_in_container = true;
   document.header().save_time = HeaderTimeNow();
-  for (int i = 0; i < document.root_count(); ++i) StoreFileStates(document.root(i));
+  for (int i = 0; i < document.root_count(); ++i) {
+    StoreFileStates(document.root(i));
+    StoreFoldLineEnds(document.root(i));
+  }
   if (!WriteRecordsAndTexts(document, path)) {
     document.header() = before;
     document_host().Report(document.lacked_temporary_file() ? Problem::NoTemporaryFile : Problem::CannotSave, path);

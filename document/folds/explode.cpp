@@ -25,11 +25,11 @@ Exploded Assemble(const CPage& page, const std::vector<FoldPiece>& pieces) {
       result.text += kPageMarker;
       open.push_back(result.pages.size());
       result.pages.push_back(page.root().DraftPage({position(), 0}, piece.title));
-      if (piece.follows_text) result.pages.back().fields.fold_lines |= kOpenLineFollowsText;
+      GiveFoldLineForm(result.pages.back().fields, piece.then, piece.form);
     } else if (piece.then == FoldStep::Close) {
       PageDraft& draft = result.pages[open.back()];
       draft.range.length = position() - draft.range.start;
-      if (piece.follows_text) draft.fields.fold_lines |= kCloseLineFollowsText;
+      GiveFoldLineForm(draft.fields, piece.then, piece.form);
       open.pop_back();
     }
   }

@@ -32,7 +32,7 @@ class CFileWriter {
   void Write(std::string_view bytes);
   std::optional<TextRange> TakeLeadingLineEnd(size_t segment);
   char FirstByte(const FileSegment& segment) const;
-  CString LineEndBefore(char next) const;
+  CString LineEnd() const;
   CString FirstLineEnd() const;
 
   Sink sink_;
@@ -53,22 +53,26 @@ std::vector<TextRange> CFileWriter::WriteAll(const CFoldSyntax* syntax) {
   return fold_lines;
 }
 
-// A fold line that followed text on its line when the file was read follows it again. Others get a line of their own.
+// A fold line that followed text on its line when the file was read follows it again, in the form that it had.
+// Others get a line of their own.
 TextRange CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next) {
   const bool opens = step == FoldStep::Open;
   const CPage& page = root_.page(segments_[opens ? next : next - 1].page);
-  const bool follows_text = (page.fold_lines & (opens ? kOpenLineFollowsText : kCloseLineFollowsText)) != 0;
-  if (line_has_text_ && !follows_text) {
+  const FoldLineForm form = FoldLineFormOf(page, step);
+  if (line_has_text_ && !form.follows_text) {
     // A line end that was the user's stays with the line that it ended.
     if (const auto line_end = TakeLeadingLineEnd(next)) {
       WriteRange(*line_end);
     } else {
-      Write(LineEndBefore(0));
+      Write(LineEnd());
     }
   }
-  const CString line_end = LineEndBefore(FirstByte(segments_[next]));
+  const char next_byte = FirstByte(segments_[next]);
+  const bool ends_file = next + 1 == segments_.size() && next_byte == 0;
+  const CString before = LineEnd();
+  const std::string_view line_end = FoldLineEndOf(form, before, next_byte, ends_file);
   const int start = written_;
-  Write(opens ? syntax.FoldOpenLine(page.title, line_end) : syntax.FoldCloseLine(line_end));
+  Write(opens ? syntax.FoldOpenLine(page.title, form, line_end) : syntax.FoldCloseLine(form, line_end));
   return {start, written_ - start};
 }
 
@@ -122,10 +126,8 @@ char CFileWriter::FirstByte(const FileSegment& segment) const {
   return 0;
 }
 
-CString CFileWriter::LineEndBefore(char next) const {
-  const CString line_end = line_end_.empty() ? FirstLineEnd() : line_end_;
-  return line_end == "\r" && next == '\n' ? CString(kDefaultLineEnd) : line_end;
-}
+// The last one written, else the first of the texts.
+CString CFileWriter::LineEnd() const { return line_end_.empty() ? FirstLineEnd() : line_end_; }
 
 CString CFileWriter::FirstLineEnd() const {
   for (const FileSegment& segment : segments_) {
@@ -184,8 +186,10 @@ void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segmen
   for (size_t i = 0; i + 1 < std::min(segments.size(), pieces.size()); ++i) {
     const bool opens = pieces[i].then == FoldStep::Open;
     CPageRecord& page = root.page(segments[opens ? i + 1 : i].page);
-    const uint8_t bit = opens ? kOpenLineFollowsText : kCloseLineFollowsText;
-    page.fold_lines = static_cast<uint8_t>(pieces[i].follows_text ? page.fold_lines | bit : page.fold_lines & ~bit);
+    FoldLineForm form = pieces[i].form;
+    // Blanks before another title than the page's are no form of its own.
+    if (opens && pieces[i].title != page.title.view()) form.gap = FoldLineFormOf(page, FoldStep::Open).gap;
+    GiveFoldLineForm(page, pieces[i].then, form);
     page.fold_lines |= kFoldLinesKnown;
   }
 }
@@ -242,7 +246,7 @@ bool ReadsBackTheSame(const CRoot& root, int file_page, const WrittenFile& writt
   return true;
 }
 
-void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page) {
+bool WriteFileText(CBinaryFile& file, const CRoot& root, int file_page) {
   const CPage& page = root.page(file_page);
   const auto syntax = root.IsFolded() ? root.FoldSyntax(file_page) : std::nullopt;
   // Only a text that holds a token can read back into other pages. Most hold none, and need not be copied to be sure.
@@ -252,9 +256,9 @@ void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page) {
   };
   if (!syntax || (!holds(syntax->open_token()) && !holds(syntax->close_token()))) {
     WriteFile([&](std::string_view bytes) { file.WriteBytes(bytes); }, root, file_page);
-    return;
+    return true;
   }
   const WrittenFile written = LayOutFileText(root, file_page);
-  if (!ReadsBackTheSame(root, file_page, written)) document_host().Report(Problem::FoldsNotKept, page.linked_file);
   file.WriteBytes(written.bytes);
+  return ReadsBackTheSame(root, file_page, written);
 }

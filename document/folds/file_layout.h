@@ -43,6 +43,6 @@ struct WrittenFile {
 WrittenFile LayOutFileText(const CRoot& root, int file_page);
 // Whether reading the file gives the same pages again, each with the text that was written for it.
 bool ReadsBackTheSame(const CRoot& root, int file_page, const WrittenFile& written);
-// Writes the file of a page, as laid out above. When a text holds what reads as a fold line, the user is told that the
-// file will not give the same pages again.
-void WriteFileText(CBinaryFile& file, const CRoot& root, int file_page);
+// Writes the file of a page, as laid out above. False when a text holds what reads as a fold line, so that the file
+// will not give the same pages again: the user is to be told once the file is in place.
+bool WriteFileText(CBinaryFile& file, const CRoot& root, int file_page);

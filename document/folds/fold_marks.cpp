@@ -1,6 +1,7 @@
 #include "document/folds/fold_marks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/page.h"
 
@@ -31,7 +32,97 @@ bool HasTextBefore(std::string_view text, size_t from, size_t offset) {
 // The writer puts two blanks between the braces and a title, other programs one; more belong to the title.
 constexpr size_t kBlanksBeforeTitle = 2;
 
+// The first in a text, or none.
+std::string_view FirstLineEnd(std::string_view text) {
+  const size_t first = text.find_first_of("\r\n");
+  if (first == kNotFound) return {};
+  return text.substr(first, text.substr(first).starts_with("\r\n") ? 2 : 1);
+}
+
+// The last in a text, or none.
+std::string_view LastLineEnd(std::string_view text) {
+  const size_t last = text.find_last_of("\r\n");
+  if (last == kNotFound) return {};
+  return text[last] == '\n' && last > 0 && text[last - 1] == '\r' ? text.substr(last - 1, 2) : text.substr(last, 1);
+}
+
+constexpr std::pair<FoldLineEnd, std::string_view> kLineEnds[] = {
+    {FoldLineEnd::Lf, "\n"}, {FoldLineEnd::CrLf, "\r\n"}, {FoldLineEnd::Cr, "\r"}, {FoldLineEnd::None, ""}};
+
+std::string_view LineEndText(FoldLineEnd line_end) {
+  const auto* found = std::ranges::find(kLineEnds, line_end, &std::pair<FoldLineEnd, std::string_view>::first);
+  return found->second;
+}
+
+FoldLineEnd LineEndCalled(std::string_view text) {
+  return std::ranges::find(kLineEnds, text, &std::pair<FoldLineEnd, std::string_view>::second)->first;
+}
+
+// The line end before a fold line as the writer sees it: of the last line that it wrote, else the first line end of
+// the texts, else CR LF.
+std::string_view LineEndBefore(std::string_view last, std::string_view first) {
+  if (!last.empty()) return last;
+  return first.empty() ? "\r\n" : first;
+}
+
+std::string_view OpenGapText(uint8_t gap) {
+  if (gap == kOpenGapOneBlank) return " ";
+  return gap == kOpenGapNone ? "" : "  ";
+}
+
+uint8_t OpenGapOf(size_t blanks) {
+  if (blanks == 1) return kOpenGapOneBlank;
+  return blanks == 0 ? kOpenGapNone : 0;
+}
+
+std::string_view CloseGapText(uint8_t gap) {
+  switch (gap) {
+    case kCloseGapOneBlank:
+      return " ";
+    case kCloseGapNone:
+      return "";
+    case kCloseGapTab:
+      return "\t";
+    default:
+      return "  ";
+  }
+}
+
+// Any other is written as two blanks.
+uint8_t CloseGapOf(std::string_view text) {
+  for (const uint8_t gap : {kCloseGapOneBlank, kCloseGapNone, kCloseGapTab}) {
+    if (text == CloseGapText(gap)) return gap;
+  }
+  return 0;
+}
+
 }  // namespace
+
+namespace {
+
+uint8_t FollowsTextBit(FoldStep step) { return step == FoldStep::Open ? kOpenLineFollowsText : kCloseLineFollowsText; }
+uint8_t GapMask(FoldStep step) { return step == FoldStep::Open ? kOpenGapMask : kCloseGapMask; }
+
+}  // namespace
+
+FoldLineForm FoldLineFormOf(const PageFields& page, FoldStep step) {
+  return {.follows_text = (page.fold_lines & FollowsTextBit(step)) != 0,
+          .gap = static_cast<uint8_t>(page.fold_lines & GapMask(step)),
+          .line_end = step == FoldStep::Open ? page.fold_line_ends.open : page.fold_line_ends.close};
+}
+
+void GiveFoldLineForm(PageFields& page, FoldStep step, const FoldLineForm& form) {
+  const uint8_t kept = page.fold_lines & ~(FollowsTextBit(step) | GapMask(step));
+  page.fold_lines =
+      static_cast<uint8_t>(kept | (form.follows_text ? FollowsTextBit(step) : 0) | (form.gap & GapMask(step)));
+  (step == FoldStep::Open ? page.fold_line_ends.open : page.fold_line_ends.close) = form.line_end;
+}
+
+std::string_view FoldLineEndOf(const FoldLineForm& form, std::string_view line_before, char next, bool ends_file) {
+  const bool own = form.line_end != FoldLineEnd::AsTheLineBefore && (form.line_end != FoldLineEnd::None || ends_file);
+  const std::string_view line_end = own ? LineEndText(form.line_end) : line_before;
+  return line_end == "\r" && next == '\n' ? "\r\n" : line_end;
+}
 
 CString FoldMarkPrefix(const FoldMarkSettings& language, std::string_view extension) {
   if (!language.fold_mark.empty()) return language.fold_mark;
@@ -46,26 +137,56 @@ CFoldSyntax::CFoldSyntax(std::string_view prefix) {
   closing_part_ = WithoutLeading(prefix.substr(opening_part.size()), " ");
 }
 
-CString CFoldSyntax::FoldOpenLine(std::string_view title, std::string_view line_end) const {
-  return open_token_ + "  " + title + closing_part_ + line_end;
+// A title that begins with a blank needs two before it, or it would lose one to them when it is read.
+CString CFoldSyntax::FoldOpenLine(std::string_view title, const FoldLineForm& form, std::string_view line_end) const {
+  const std::string_view gap = title.starts_with(' ') ? "  " : OpenGapText(form.gap);
+  return open_token_ + gap + title + closing_part_ + line_end;
 }
 
-CString CFoldSyntax::FoldCloseLine(std::string_view line_end) const {
-  return close_token_ + "  " + closing_part_ + line_end;
+CString CFoldSyntax::FoldCloseLine(const FoldLineForm& form, std::string_view line_end) const {
+  return close_token_ + CloseGapText(form.gap) + closing_part_ + line_end;
 }
 
 std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
   std::vector<FoldPiece> pieces;
+  std::vector<std::string_view> line_ends;  // of the fold lines
   int done = 0;
   for (const Mark& mark : FindMarks(text)) {
     if (!mark.folds) continue;
-    pieces.push_back(
-        {text.substr(done, mark.line.start - done), mark.step, {}, HasTextBefore(text, done, mark.line.start)});
+    pieces.push_back({text.substr(done, mark.line.start - done), mark.step, {}, FormOf(text, mark, done)});
     if (mark.step == FoldStep::Open) pieces.back().title = TitleOf(LineOf(text, mark.line));
+    line_ends.push_back(FirstLineEnd(text.substr(mark.line.start, mark.line.length)));
     done = mark.line.end();
   }
-  pieces.push_back({text.substr(done), FoldStep::End, {}});
+  pieces.push_back({text.substr(done), FoldStep::End, {}, {}});
+
+  // A fold line keeps a line end of its own only where it would get another.
+  std::string_view first;
+  for (size_t i = 0; i < pieces.size() && first.empty(); ++i) first = FirstLineEnd(pieces[i].text);
+  std::string_view last;
+  for (size_t i = 0; i < line_ends.size(); ++i) {
+    if (const std::string_view in_text = LastLineEnd(pieces[i].text); !in_text.empty()) last = in_text;
+    const std::string_view next = pieces[i + 1].text;
+    const FoldLineForm as_before{};
+    const bool ends_file = i + 1 == line_ends.size() && next.empty();
+    if (line_ends[i] != FoldLineEndOf(as_before, LineEndBefore(last, first), next.empty() ? 0 : next[0], ends_file)) {
+      pieces[i].form.line_end = LineEndCalled(line_ends[i]);
+    }
+    if (!line_ends[i].empty()) last = line_ends[i];
+  }
   return pieces;
+}
+
+FoldLineForm CFoldSyntax::FormOf(std::string_view text, const Mark& mark, size_t piece_start) const {
+  const bool opens = mark.step == FoldStep::Open;
+  const std::string_view rest = LineOf(text, mark.line).substr((opens ? open_token_ : close_token_).view().size());
+  FoldLineForm form{.follows_text = HasTextBefore(text, piece_start, mark.line.start)};
+  if (opens) {
+    form.gap = OpenGapOf(std::min(rest.find_first_not_of(' '), std::min(rest.size(), kBlanksBeforeTitle)));
+  } else if (rest.ends_with(closing_part_)) {
+    form.gap = CloseGapOf(rest.substr(0, rest.size() - closing_part_.view().size()));
+  }
+  return form;
 }
 
 std::vector<CFoldSyntax::Mark> CFoldSyntax::FindMarks(std::string_view text) const {

@@ -1,7 +1,7 @@
 // Random outlines and random fold-marked files, written and read back again. An outline comes back with the same pages
 // and texts, but for the line ends that the writer moves or adds beside a fold line, unless the save said that a text
-// reads as fold lines; a file keeps every line but for the form of its fold lines. Either is written again to the same
-// bytes.
+// reads as fold lines; a file keeps every byte where its fold lines are of the forms that a save keeps, else every line
+// but for the form of its fold lines. Either is written again to the same bytes.
 //
 // FOLD_ROUNDS sets the number of rounds (200 by default) and FOLD_SEED the first seed.
 #include <cstdlib>
@@ -147,8 +147,11 @@ class FoldRoundTrip : public testing::Test {
       text += kPageMarker;
       const size_t index = pages.size();
       pages.push_back(root.DraftPage({text.GetLength(), 0}, Title()));
-      // As if read from a file, where the fold lines followed text.
-      if (OneIn(2)) pages.back().fields.fold_lines = static_cast<uint8_t>(Below(4));
+      // As if read from a file, where the fold lines followed text, had other blanks or ended otherwise.
+      if (OneIn(2)) {
+        pages.back().fields.fold_lines = static_cast<uint8_t>(Below(256));
+        pages.back().fields.fold_line_ends = {static_cast<FoldLineEnd>(Below(5)), static_cast<FoldLineEnd>(Below(5))};
+      }
       AddPage(root, text, pages, depth + 1);
       pages[index].range.length = text.GetLength() - pages[index].range.start;
       text += Text();
@@ -220,8 +223,9 @@ TEST_F(FoldRoundTrip, AnOutlineComesBackUnlessTheSaveSaidOtherwise) {
   std::cout << told << " of " << rounds << " outlines read back otherwise, and the save said so\n";
 }
 
-// A line of a file read with its folds and written again is the same line, but for what follows a fold mark on it.
-TEST_F(FoldRoundTrip, AFileKeepsItsLinesButForTheFormOfItsFoldLines) {
+// A file read with its folds and written again has the same bytes, where its fold lines are of the forms that a save
+// keeps: a line of it is the same line, but for what follows a fold mark on it.
+TEST_F(FoldRoundTrip, AFileKeepsItsBytesWhereItsFoldLinesAreOfTheKeptForms) {
   const int rounds = Setting("FOLD_ROUNDS", 200);
   const int first_seed = Setting("FOLD_SEED", 1);
   for (int seed = first_seed; seed < first_seed + rounds; ++seed) {
@@ -229,18 +233,30 @@ TEST_F(FoldRoundTrip, AFileKeepsItsLinesButForTheFormOfItsFoldLines) {
     random_.seed(seed);
     ChoosePrefix();
     const std::string opening = syntax().open_token().str().substr(0, syntax().open_token().GetLength() - 3);
+    const std::string prefix = kPrefixes[prefix_];
+    const std::string closing = prefix.find(' ') == std::string::npos ? "" : prefix.substr(prefix.rfind(' ') + 1);
     const std::string befores[] = {"", "", "  ", "\t", "code ", "x;", opening, opening + "\t"};
     const std::string line_ends[] = {"\r\n", "\r\n", "\n", "\r"};
+    // Those that a save keeps.
+    const std::string open_gaps[] = {"", " ", "  "};
+    const std::string titles[] = {"title", "", "a b", "\ttab", "t "};
+    const std::string close_gaps[] = {"", " ", "  ", "\t"};
     std::string file;
     int open = 0;
+    bool all_kept = true;  // not so for an end line with text after it
     for (int lines = Below(30); lines > 0; --lines) {
       const std::string before = befores[Below(std::size(befores))];
       const int kind = Below(6);
       if (kind == 0) {
-        file += before + syntax().open_token().str() + (OneIn(2) ? " " : "  ") + "title";
+        file += before + syntax().open_token().str() + open_gaps[Below(std::size(open_gaps))] +
+                titles[Below(std::size(titles))] + closing;
         ++open;
       } else if (kind == 1 && (open > 0 || OneIn(4))) {
-        file += before + syntax().close_token().str() + (OneIn(5) ? " text after" : "");
+        file += before + syntax().close_token().str() + close_gaps[Below(std::size(close_gaps))] + closing;
+        if (OneIn(5)) {
+          file += " text after";
+          all_kept = false;
+        }
         --open;
       } else if (kind == 2) {
         // A blank line.
@@ -250,11 +266,17 @@ TEST_F(FoldRoundTrip, AFileKeepsItsLinesButForTheFormOfItsFoldLines) {
       file += line_ends[Below(std::size(line_ends))];
     }
     if (OneIn(3)) file += "last";
+    // The last line may have no line end, a fold line too.
+    if (!file.empty() && OneIn(3))
+      file.resize(file.size() - (file.ends_with("\r\n") ? 2 : LineEndAt(file, file.size() - 1)));
     const CString name = FileName();
     folder_.Write(name, file);
 
     auto read = ReadBack(name);
     const CString bytes = WriteAgain(*read, name);
+    if (all_kept) {
+      EXPECT_EQ(bytes, file);
+    }
     const auto was = LinesOf(file);
     const auto is = LinesOf(bytes);
     ASSERT_EQ(is.size(), was.size()) << testing::PrintToString(file) << "\n" << testing::PrintToString(bytes.str());

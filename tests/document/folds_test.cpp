@@ -1,4 +1,5 @@
 // Fold marks: exploding a source file, writing it back, and taking in what another program did to it.
+#include "document/container/document_file.h"
 #include "document/folds/fold_marks.h"
 #include "document/page_block.h"
 #include "document/text/byte_scan.h"
@@ -102,27 +103,35 @@ TEST_F(Folds, AFileOfAnEarlierVersionGivesThePagesItGave) {
   EXPECT_EQ(folder_.Read("a.c"), "a//{{{  P\r\nb\r\nc//}}}  \r\n\r\nd\r\n");
 }
 
-// A line that held code and a fold mark is written back as one line, with the mark in its own form, also after the
-// document was saved and opened again; and the line numbers are those of the file.
-TEST_F(Folds, ALineOfCodeAndAMarkStaysOneLine) {
-  const char* const cases[][3] = {
-      // name, file, as written back
-      {"a.c", "int a; //{{{ f\nint b;\n//}}}\nint c;\nint d;\n", "int a; //{{{  f\nint b;\n//}}}  \nint c;\nint d;\n"},
+// A fold line read from a file is written back as it was read: after the code before it on its line, with its blanks,
+// its closing part and its line end; also after the document was saved and opened again. The line numbers are those
+// of the file.
+TEST_F(Folds, AFoldLineIsWrittenBackAsItWasRead) {
+  const char* const cases[][2] = {
+      // Code and a mark on one line.
+      {"a.c", "int a; //{{{ f\nint b;\n//}}}\nint c;\nint d;\n"},
       {"a.c",
-       "class A {\r\n\t//{{{ f() method\r\n\tvoid f() {\r\n\t} //}}}\r\n\r\n\t//{{{ g\r\n\tint g;\r\n\t} ///}}}\r\n}",
-       "class A {\r\n\t//{{{  f() method\r\n\tvoid f() {\r\n\t} //}}}  \r\n\r\n\t//{{{  g\r\n\tint g;\r\n\t} ///}}}  "
-       "\r\n}"},
+       "class A {\r\n\t//{{{ f() method\r\n\tvoid f() {\r\n\t} //}}}\r\n\r\n\t//{{{ g\r\n\tint g;\r\n\t} ///}}}\r\n}"},
       // Commented out, and so it stays.
-      {"a.c", "//\t//{{{ get() method\n//\tint x;\n//\t} //}}}\n\nint y;\n",
-       "//\t//{{{  get() method\n//\tint x;\n//\t} //}}}  \n\nint y;\n"},
-      {"a.occ", "  PROC reset () --{{{\n    SKIP\n  :\n  --}}}\n\n#IF X\n--{{{  x\n#ENDIF --}}}\n",
-       "  PROC reset () --{{{  \n    SKIP\n  :\n  --}}}  \n\n#IF X\n--{{{  x\n#ENDIF --}}}  \n"},
-      {"a.occ", "  ----{{{  GCALL outer\n  x\n  ----}}}\n--   --{{{  w\n--   y\n--   --}}}\n",
-       "  ----{{{  GCALL outer\n  x\n  ----}}}  \n--   --{{{  w\n--   y\n--   --}}}  \n"},
-      {"a.mod", "x := 1; (*{{{ A *)\ry\rz; (*}}} *)\r", "x := 1; (*{{{  A *)\ry\rz; (*}}}  *)\r"},
-      {"a.htm", "<p><!--{{{  A-->\nq\n</p><!--}}}  -->\n", "<p><!--{{{  A-->\nq\n</p><!--}}}  -->\n"},
+      {"a.c", "//\t//{{{ get() method\n//\tint x;\n//\t} //}}}\n\nint y;\n"},
+      {"a.occ", "  PROC reset () --{{{\n    SKIP\n  :\n  --}}}\n\n#IF X\n--{{{  x\n#ENDIF --}}}\n"},
+      {"a.occ", "  ----{{{  GCALL outer\n  x\n  ----}}}\n--   --{{{  w\n--   y\n--   --}}}  \n"},
+      {"a.mod", "x := 1; (*{{{ A *)\ry\rz; (*}}} *)\r"},
+      {"a.htm", "<p><!--{{{  A-->\nq\n</p><!--}}}  -->\n"},
+      // No, one or two blanks, or a tab, after the braces; closing parts.
+      {"a.c",
+       "//{{{\ttab\nx\n//}}}\t\n//{{{none\n//}}}\n//{{{ one\n//}}} \n//{{{  two\n//}}}  \n//{{{   three\n//}}}\n"},
+      {"a.mod", "(*{{{ one*)\nx\n(*}}}*)\n(*{{{none*)\n(*}}}\t*)\n(*{{{  two *)\n(*}}} *)\n(*{{{*)\n(*}}}  *)\n"},
+      {"a.htm", "<!--{{{ A-->\n<!--}}}-->\n"},
+      // A fold line's own line end, where it is not that of the line before; none at the end of the file.
+      {"a.c", "a\r\n//{{{ f\nb\r\n//}}}\n\r\nc\r\n"},
+      {"a.c", "//{{{ f\r\nb\n//}}}\r\n\nc\n//{{{ g\rd\n//}}}"},
+      {"a.c", "a\n  //{{{ f\n  //{{{ g\n  //}}}\n//}}}"},
+      // A string that reads as a begin line, with the end line that pairs with it.
+      {"a.c", "int f() {\n  const char* s = \"//{{{\";\n  return 0; //}}}\n}\n"},
+      {"a.occ", "VAL s IS \"--{{{\":\nSKIP --}}}\n"},
   };
-  for (const auto& [name, file, written] : cases) {
+  for (const auto& [name, file] : cases) {
     SCOPED_TRACE(file);
     folder_.Write(name, file);
     ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
@@ -131,14 +140,44 @@ TEST_F(Folds, ALineOfCodeAndAMarkStaysOneLine) {
     for (int pass = 0; pass < 2; ++pass) {
       Type(document_->root(0).page(1).title, "");
       EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
-      EXPECT_EQ(folder_.Read(name), written);
-      ExpectLineNumbersOf(written);
+      EXPECT_EQ(folder_.Read(name), file);
+      EXPECT_THAT(host_.TakeProblems(), IsEmpty());
       // Once more, from the document.
       document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
       document_->header().texts_in_container = true;
       ASSERT_EQ(Save(), SaveResult::Saved);
       ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
     }
+  }
+}
+
+// Of the forms that a save does not keep, each becomes the editor's own; a renamed page keeps its form around the new
+// title, but for a title that would lose a leading blank to it.
+TEST_F(Folds, AFoldLineThatTheSaveDoesNotKeepBecomesTheEditorsForm) {
+  const char* const cases[][4] = {
+      // name, file, new title of the first page or none, as written back
+      {"a.c", "//{{{ f\n//}}}   \n//{{{ g\n//}}} \t\n", "", "//{{{ f\n//}}}  \n//{{{ g\n//}}}  \n"},
+      {"a.mod", "(*{{{ f*)\n(*}}}\n(*{{{ g*)\n(*}}} *) \n", "", "(*{{{ f*)\n(*}}}  *)\n(*{{{ g*)\n(*}}}  *)\n"},
+      {"a.mod", "(*{{{\n(*}}}*)\n", "", "(*{{{*)\n(*}}}*)\n"},
+      {"a.c", "x; //{{{ f\n//}}}\n", "renamed", "x; //{{{ renamed\n//}}}\n"},
+      {"a.c", "//{{{f\n//}}}\n", " blank", "//{{{   blank\n//}}}\n"},
+  };
+  for (const auto& [name, file, title, written] : cases) {
+    SCOPED_TRACE(file);
+    folder_.Write(name, file);
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    CPage& page = document_->root(0).page(1);
+    if (*title) {
+      ASSERT_TRUE(page.Rename(title, RenameFile::No));
+    }
+    Type(page.title, "");
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read(name), written);
+    ASSERT_EQ(Load(name, Explode::Yes), LoadResult::TextFile);
+    if (*title) {
+      EXPECT_EQ(document_->root(0).page(1).title, title);
+    }
+    EXPECT_THAT(host_.TakeProblems(), IsEmpty());
   }
 }
 
@@ -212,6 +251,35 @@ TEST_F(Folds, ADocumentOfAnEarlierVersionKeepsTheLinesOfItsFiles) {
   for (int i = 0; i < root.page_count(); ++i) EXPECT_EQ(root.page(i).fold_lines, kFoldLinesKnown) << i;
 }
 
+// The line ends that a page record has no room for are kept beside the pages, and count only for the page that had
+// them: not after an earlier version has put another page in its place.
+TEST_F(Folds, AFoldLinesOwnLineEndIsKeptForItsPageAlone) {
+  folder_.Write("a.c", "a\r\n//{{{ f\nb\r\n//}}}\n\r\n");
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved);
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
+    document_->header().texts_in_container = true;
+    ASSERT_EQ(Save(), SaveResult::Saved);
+    if (moved) {
+      CDocumentFile file;
+      ASSERT_EQ(file.Open(folder_.Path("doc.qv")), ContainerResult::Ok);
+      const std::optional<std::string> text = file.ReadText(0);
+      ASSERT_TRUE(text);
+      file.root(0).page(1).title = "g";
+      ASSERT_EQ(file.Create(folder_.Path("doc.qv")), ContainerResult::Ok);
+      ASSERT_EQ(file.Write(), ContainerResult::Ok);
+      file.WriteText(*text);
+      ASSERT_TRUE(file.Close());
+    }
+    ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+    Type(moved ? "g" : "f", "");
+    RemoveFile(folder_.Path("a.c"));
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_EQ(folder_.Read("a.c"), moved ? "a\r\n//{{{ g\r\nb\r\n//}}}\r\n\r\n" : "a\r\n//{{{ f\nb\r\n//}}}\n\r\n");
+  }
+}
+
 // Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.
 TEST_F(Folds, AnOutsideChangeGivesTheFoldLinesTheirNewForm) {
   folder_.Write("a.c", "a //{{{ P\nb\n//}}}\nc\n");
@@ -221,7 +289,7 @@ TEST_F(Folds, AnOutsideChangeGivesTheFoldLinesTheirNewForm) {
   EXPECT_EQ(Outline(), "a\n{P:b; }c\n");
   Type("P", "");
   EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
-  EXPECT_EQ(folder_.Read("a.c"), "a\n//{{{  P\nb; //}}}  \nc\n");
+  EXPECT_EQ(folder_.Read("a.c"), "a\n//{{{ P\nb; //}}}\nc\n");
 }
 
 // A title is what follows the braces and the blank or two blanks after them.

@@ -55,7 +55,7 @@ class Saving : public CEditorTest {
   void ComeBack() { SendMessageA(MainWindow(), WM_ACTIVATEAPP, TRUE, 0); }
   // A file with fold marks behind code, opened with its folds and saved as the document work.QV.
   void SaveBehindCodeAsDocument() {
-    folder_.Write("a.cpp", "PROC p () //{{{\r\n  SKIP\r\n:\r\n} //}}}\r\n\r\nend\r\n");
+    folder_.Write("a.cpp", "PROC p () //{{{ p\r\n  SKIP\r\n:\r\n} //}}}\n\r\nend\r\n");
     Start();
     Press({VK_CONTROL, 'T'});
     ChooseFile(folder_.Path("a.cpp"));
@@ -432,13 +432,16 @@ TEST_F(Saving, AFileLongerThanARootHoldsIsExplainedAndAddsNoRoot) {
   Quit();
 }
 
-// Other programs write their fold marks behind code, and comment them out. A save keeps each such line one line, and
-// Go to line counts the lines of the file.
-TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLine) {
+// Other programs write their fold marks behind code, comment them out, and give them blanks, tabs and line ends of
+// their own. A save writes each fold line back as it was read, and Go to line counts the lines of the file.
+TEST_F(Saving, AFoldLineIsWrittenBackAsItWasRead) {
+  const std::string tail =
+      "//{{{\ttab\nint f;\r\n//}}}\t\n\r\nint h() {\r\n  const char* s = \"//{{{\";\r\n  return 0; //}}}\r\n}\r\n";
   const CString path = folder_.Write("a.cpp",
                                      "int a; //{{{ f\r\nint b;\r\n//}}}\r\nint c;\r\nint d;\r\n\r\n"
                                      "//\t//{{{ get() method\r\n//\tint get() {\r\n//\t} //}}}\r\n\r\n"
-                                     "//{{{ set() method\r\nvoid set() {\r\n} ///}}}\r\n\r\nint e;\r\n");
+                                     "//{{{ set() method\r\nvoid set() {\r\n} ///}}}\r\n\r\nint e;\r\n" +
+                                         tail);
   Start();
   Press({VK_CONTROL, 'T'});
   ChooseFile(path);
@@ -454,18 +457,19 @@ TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLine) {
   Menu("&File:Save on&ly:&Text files");
   AgreeToNote();
   EXPECT_EQ(folder_.Read("a.cpp"),
-            "int a; //{{{  f\r\nint b;\r\n//}}}  \r\nint c;\r\n!int d;\r\n\r\n"
-            "//\t//{{{  get() method\r\n//\tint get() {\r\n//\t} //}}}  \r\n\r\n"
-            "//{{{  set() method\r\n?void set() {\r\n} ///}}}  \r\n\r\nint e;\r\n");
+            "int a; //{{{ f\r\nint b;\r\n//}}}\r\nint c;\r\n!int d;\r\n\r\n"
+            "//\t//{{{ get() method\r\n//\tint get() {\r\n//\t} //}}}\r\n\r\n"
+            "//{{{ set() method\r\n?void set() {\r\n} ///}}}\r\n\r\nint e;\r\n" +
+                tail);
 }
 
-// The document remembers which fold lines followed code, for the saves after it is opened again.
+// The document remembers the forms of its fold lines, their line ends too, for the saves after it is opened again.
 TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOpenedAgain) {
   SaveBehindCodeAsDocument();
   Restart();
   Type("x");
   Save();
-  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{  \r\n  SKIP\r\n:\r\n} //}}}  \r\n\r\nend\r\n");
+  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{ p\r\n  SKIP\r\n:\r\n} //}}}\n\r\nend\r\n");
 }
 
 // An earlier version kept no forms of fold lines in its documents: the first save takes them from the file.
@@ -488,12 +492,13 @@ TEST_F(Saving, ALineOfCodeAndAFoldMarkStaysOneLineInADocumentOfAnEarlierVersion)
   ChooseFile(folder_.Path("old.qv"));
   Type("x");
   Save();
-  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{  \r\n  SKIP\r\n:\r\n} //}}}  \r\n\r\nend\r\n");
+  EXPECT_EQ(folder_.Read("a.cpp"), "xPROC p () //{{{ p\r\n  SKIP\r\n:\r\n} //}}}\n\r\nend\r\n");
 }
 
-// A string that holds a fold mark is saved as it was typed, and the user is told that the file will read otherwise.
+// A string that holds a fold mark is saved as it was typed, and the user is told that the file will read otherwise,
+// once the file is in place.
 TEST_F(Saving, TextThatReadsAsAFoldLineIsSavedAsTypedAndToldOf) {
-  const CString path = folder_.Write("a.cpp", "int a;\r\n//{{{  P\r\nint b;\r\n//}}}  \r\n");
+  const CString path = folder_.Write("a.cpp", "int a;\r\n//{{{ P\r\nint b;\r\n//}}}\r\n");
   Start();
   Press({VK_CONTROL, 'T'});
   ChooseFile(path);
@@ -504,8 +509,11 @@ TEST_F(Saving, TextThatReadsAsAFoldLineIsSavedAsTypedAndToldOf) {
   Type("s = \"//{{{\";\n");
   Menu("&File:Save on&ly:&Text files");
   AgreeToNote();
-  ExpectBox("Error", "will not give the same pages", "OK");
-  EXPECT_EQ(folder_.Read("a.cpp"), "int a;\r\n//{{{  P\r\ns = \"//{{{\";\r\nint b;\r\n//}}}  \r\n");
+  CDialogBox box = Dialog("Error");
+  EXPECT_THAT(box.AllText().str(), HasSubstr("will not give the same pages"));
+  EXPECT_EQ(folder_.Read("a.cpp"), "int a;\r\n//{{{ P\r\ns = \"//{{{\";\r\nint b;\r\n//}}}\r\n");
+  for (const CString& name : folder_.Names()) EXPECT_FALSE(name.view().ends_with(".tmp")) << name;
+  box.Click("OK");
 }
 
 }  // namespace

@@ -59,28 +59,24 @@ TEST_F(ShippedLanguages, TakeAFoldedFileThereAndBack) {
   }
 }
 
-// As other folding programs write them, and as people keep them: each comes back as it was, but for the blanks that the
-// editor writes behind "}}}".
+// As other folding programs write them, and as people keep them: each comes back as it was.
 TEST_F(ShippedLanguages, WriteRealFoldedFilesBackByteForByte) {
   const std::string title(kMaxTitleLength, 't');
   const struct {
     const char* name;
     std::string source;
-    std::string written;  // empty when it is the source
     int pages;
   } files[] = {
       {"a.occ",
        "PROC hello (CHAN OF BYTE out)\n  --{{{  declarations\n  INT x:\n  --}}}\n  SEQ\n    --{{{  say it\n"
        "    out ! 'h'\n    --}}}\n:\n",
-       "PROC hello (CHAN OF BYTE out)\n  --{{{  declarations\n  INT x:\n  --}}}  \n  SEQ\n    --{{{  say it\n"
-       "    out ! 'h'\n    --}}}  \n:\n",
        3},
       {"a.cpp",
        "#include <cstdio>\r\n\r\n//{{{  main\r\nint main() {\r\n\t//{{{  " + title +
            "\r\n\tstd::puts(\"hi\");\n\t//}}}  \n\treturn 0;\r\n}\r\n//}}}  \r\n//{{{  empty\r\n//}}}  \r\n",
-       "", 4},
+       4},
   };
-  for (const auto& [name, source, written, pages] : files) {
+  for (const auto& [name, source, pages] : files) {
     SCOPED_TRACE(name);
     CDocument document;
     ASSERT_EQ(LoadDocument(document, folder_.Write(name, source), Explode::Yes), LoadResult::TextFile);
@@ -88,7 +84,7 @@ TEST_F(ShippedLanguages, WriteRealFoldedFilesBackByteForByte) {
 
     ASSERT_TRUE(RemoveFile(folder_.Path(name)));
     EXPECT_EQ(SaveTextFiles(document), SaveResult::Saved);
-    EXPECT_EQ(folder_.Read(name), written.empty() ? source : written);
+    EXPECT_EQ(folder_.Read(name), source);
   }
 }
 
