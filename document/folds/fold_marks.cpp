@@ -96,10 +96,6 @@ uint8_t CloseGapOf(std::string_view text) {
   return 0;
 }
 
-}  // namespace
-
-namespace {
-
 uint8_t FollowsTextBit(FoldStep step) { return step == FoldStep::Open ? kOpenLineFollowsText : kCloseLineFollowsText; }
 uint8_t GapMask(FoldStep step) { return step == FoldStep::Open ? kOpenGapMask : kCloseGapMask; }
 
