@@ -112,6 +112,29 @@ TEST_F(OutsideChanges, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestio
   Quit();
 }
 
+TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent) {
+  Start(WriteDocument("d1.qv", "@root Notes\nmine\n"));
+  Save();
+  // Another program writes the document anew, with another root and another text.
+  WriteDocument("d1.qv", "@root Theirs\ntheir text\n@root More\nmore\n");
+  folder_.ShiftTime("d1.qv", 10);
+  const CString theirs = folder_.Read("d1.qv");
+  Type("typed ");
+  PressSave();
+  ExpectBox("Confirmation", "d1.qv' has been modified by another application since it was opened or saved here", "No");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("d1.qv"), theirs);
+
+  PressSave();
+  ExpectBox("Confirmation", "Overwrite?", "Yes");
+  EXPECT_EQ(ReadOutline("d1.qv"), "typed mine\r\n");
+  EXPECT_EQ(ReadDocument("d1.qv")->root_count(), 1);
+  Type("again ");
+  Save();
+  EXPECT_FALSE(HasDialog());
+  Quit();
+}
+
 // As if a hundred saves were running in the folder, each holding its temporary file.
 TEST_F(OutsideChanges, ASaveThatFindsNoTemporaryFileSaysWhy) {
   Start(WriteDocument("p.qv", kProject));
