@@ -102,7 +102,8 @@ TEST_F(OutsideChanges, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestio
   Save();
   bind("v.cpp");
   PressSave();
-  ExpectBox("Confirmation", "Overwrite?", "Cancel");
+  // Not another program's change: the page has never read the file.
+  ExpectBox("Confirmation", "v.cpp' exists, and was never read into the page 't.cpp'", "Cancel");
   bind("u.cpp");
   Type("+");
   Save();
