@@ -1,6 +1,7 @@
 // Which page a file belongs to. A file is written by one page of a document only: every way that binds a page to a file
-// (the root and page dialogs, a paste, a drop, a script) asks the user first when another page holds that file, and a
-// save that still finds two pages on one file unbinds those that never read it, as a last resort.
+// (the root and page dialogs, a paste, a drop, a script, a rename in the tree) asks the user first, or refuses, when
+// another page holds that file, and a save that still finds two pages on one file unbinds those that never read it, as
+// a last resort.
 #pragma once
 
 #include <string_view>
