@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,6 +46,14 @@ class CDocument final : public CDocumentFile {
 
   // Of the document itself: its roots, options and links. The pages have marks of their own.
   bool modified() const { return modified_; }
+
+  // The document's own file as this document last read or wrote it, under the full name that it had then; see
+  // files/container_state.h.
+  struct ContainerState {
+    CString path;
+    FileStamp stamp;
+  };
+  std::optional<ContainerState> container_state;
 
   // In another folder a relative link may name another file, which the page has never read: saving asks before it
   // overwrites that.

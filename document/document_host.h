@@ -22,6 +22,7 @@ enum class Question {
   DeleteSelectedPages,  // no subject; No, Yes
   LoadFileIntoPage,     // the page's title; No, Yes
   OverwriteFile,        // the path of a file that another program changed; Cancel, All, No, Yes
+  OverwriteDocument,    // the path of the document's own file, which another program changed; No, Yes
   UpdateFromFile,       // the path of a file that another program changed; Cancel, All, No, Yes
   DiscardUnsavedEdits,  // the path of that file, whose pages hold edits that taking it in throws away; No, Yes
   RetrySave,            // the path that could not be written; Cancel, or Yes for Retry
@@ -63,6 +64,11 @@ class CDocumentHost {
   // No or Yes.
   virtual Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) = 0;
   virtual void Report(Problem problem, std::string_view subject) = 0;
+  // The file at the path, which the page has never read since it was pasted or bound to it, is there: Cancel, All, No
+  // or Yes to writing the page's text over it.
+  virtual Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) = 0;
+  // The file at the path is the page's already, so that no other page may be bound to it.
+  virtual void ReportFileInUse(std::string_view path, const CPage& owner) = 0;
 
   // The name under which pages are created and modified.
   virtual CString UserName() = 0;

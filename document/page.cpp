@@ -4,6 +4,7 @@
 
 #include "document/document.h"
 #include "document/document_host.h"
+#include "document/files/bindings.h"
 #include "document/files/paths.h"
 #include "document/macros/macro_names.h"
 #include "krel/core/file_name.h"
@@ -53,15 +54,15 @@ bool CPage::Rename(std::string_view new_title, RenameFile rename_file) {
     document_host().Report(Problem::CannotRename, {});
     return false;
   }
+  const bool names_file = rename_file == RenameFile::Yes && new_title.find('.') != std::string_view::npos;
+  if (names_file && !MayBind(*this, PathOf(linked_file) + CString(new_title))) return false;
   if (IsMacro()) {
     RenameMacro(*this, new_title);
   } else {
     Retitle(*this, new_title);
     Reset();
   }
-  if (rename_file == RenameFile::Yes && title.view().find('.') != std::string_view::npos) {
-    Rebind(PathOf(linked_file) + title);
-  }
+  if (names_file) Rebind(PathOf(linked_file) + title);
   return true;
 }
 

@@ -47,7 +47,7 @@ class CPage final : public CPageRecord {
 
   // Marks the page modified, unless the title is the one it has. The callers of a macro are renamed with it. With
   // RenameFile::Yes, a title that has a point also names the page's file, in the folder of the present one. False,
-  // after telling the user, when a root would take the name of a macro.
+  // after telling the user, when a root would take the name of a macro, or the file named is another page's.
   bool Rename(std::string_view new_title, RenameFile rename_file);
   // To be called after `title` was changed directly.
   void Reset();

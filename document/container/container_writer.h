@@ -2,6 +2,7 @@
 // that a file left behind by a killed editor is never taken for a document.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "document/container/document_file.h"
@@ -14,6 +15,8 @@ class CContainerWriter {
 
   bool is_open() const { return replacement_.is_open(); }
   ReplacementFailure failure() const { return replacement_.failure(); }
+  const std::optional<FileInfo>& written() const { return replacement_.written(); }
+  void ReplaceOnlyIfUnchanged(const std::optional<FileInfo>& seen) { replacement_.ReplaceOnlyIfUnchanged(seen); }
 
   [[nodiscard]] bool WriteRecords();
   void WriteText(int length, const CDocumentFile::TextSource& source);

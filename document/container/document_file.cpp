@@ -89,7 +89,8 @@ ContainerResult CDocumentFile::Create(const CString& name) {
   writer_.reset();
   auto writer = std::make_unique<CContainerWriter>(*this, name);
   SetFileName(name, HeaderName::Set);
-  lacked_temporary_file_ = writer->failure() == ReplacementFailure::NoTemporaryFile;
+  write_failure_ = writer->failure();
+  written_.reset();
   if (!writer->is_open()) return ContainerResult::CannotOpen;
   writer_ = std::move(writer);
   return ContainerResult::Ok;
@@ -114,8 +115,13 @@ bool CDocumentFile::Close() {
   const auto writer = std::move(writer_);
   if (!writer) return reader != nullptr;
   const bool committed = writer->Commit();
-  lacked_temporary_file_ = writer->failure() == ReplacementFailure::NoTemporaryFile;
+  write_failure_ = writer->failure();
+  written_ = committed ? writer->written() : std::nullopt;
   return committed;
+}
+
+void CDocumentFile::ReplaceOnlyIfUnchanged(const std::optional<FileInfo>& seen) {
+  if (writer_) writer_->ReplaceOnlyIfUnchanged(seen);
 }
 
 void CDocumentFile::SetFileName(const CString& name, HeaderName header_name) {

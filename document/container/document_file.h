@@ -19,6 +19,7 @@
 #include "document/container/document_header.h"
 #include "document/container/root_record.h"
 #include "document/container/view_state.h"
+#include "krel/core/file_replacement.h"
 #include "krel/core/string.h"
 
 class CContainerReader;
@@ -72,10 +73,15 @@ class CDocumentFile {
   void WriteText(int length, const TextSource& source);
   void WriteText(std::string_view text);
 
+  // After Create: has Close replace the target only while it still stands as the caller saw it.
+  void ReplaceOnlyIfUnchanged(const std::optional<FileInfo>& seen);
   // After Create: true when the whole container is in the target's place, false when the target is as it was.
   bool Close();
-  // Whether the last Create or Close failed for want of a temporary file beside the target that a save can hold.
-  bool lacked_temporary_file() const { return lacked_temporary_file_; }
+  // Why the last Create or Close failed, if it did.
+  ReplacementFailure write_failure() const { return write_failure_; }
+  bool lacked_temporary_file() const { return write_failure_ == ReplacementFailure::NoTemporaryFile; }
+  // After a Close that replaced the target: the file as it was written, before any other program could touch it.
+  const std::optional<FileInfo>& written() const { return written_; }
 
   enum class HeaderName { Keep, Set };
   virtual void SetFileName(const CString& name, HeaderName header_name);
@@ -138,5 +144,6 @@ class CDocumentFile {
   CString full_name_;
   std::unique_ptr<CContainerReader> reader_;  // between Open and Close
   std::unique_ptr<CContainerWriter> writer_;  // between Create and Close
-  bool lacked_temporary_file_ = false;
+  ReplacementFailure write_failure_ = ReplacementFailure::None;
+  std::optional<FileInfo> written_;
 };

@@ -1,11 +1,34 @@
 #include "document/files/bindings.h"
 
 #include "document/document.h"
+#include "document/document_host.h"
+#include "document/files/paths.h"
+#include "krel/core/file_system.h"
 
-bool IsSameFile(std::string_view a, std::string_view b) { return !a.empty() && CString(a).EqualsNoCase(b); }
+bool IsSameFile(std::string_view a, std::string_view b) {
+  return !a.empty() && !b.empty() && FullPathOf(a).EqualsNoCase(FullPathOf(b));
+}
 
 CPage* PageBoundTo(const CDocument& document, std::string_view path, const CPage* except) {
   return document.FindPage([&](const CPage& page) {
     return &page != except && !page.linked_file.empty() && IsSameFile(page.LinkedPath(), path);
   });
 }
+
+namespace {
+
+bool IsFreeFor(const CDocument& document, std::string_view path, const CPage* page) {
+  if (path.empty()) return true;
+  const CPage* owner = PageBoundTo(document, path, page);
+  if (owner) document_host().ReportFileInUse(path, *owner);
+  return owner == nullptr;
+}
+
+}  // namespace
+
+bool MayBind(const CPage& page, std::string_view name) {
+  const CString path = MakeAbsolutePath(name, page.document().folder());
+  return IsSameFile(path, page.LinkedPath()) || IsFreeFor(page.document(), path, &page);
+}
+
+bool MayBindNew(const CDocument& document, std::string_view path) { return IsFreeFor(document, path, nullptr); }

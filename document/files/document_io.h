@@ -52,5 +52,6 @@ enum class SaveResult {
 SaveResult SaveTextFiles(CDocument& document);
 
 // Writes the container under the document's full name, with all texts and the present time, and clears the document's
-// modified mark. On failure the old file is untouched and the user has been told.
+// modified mark. On failure the old file is untouched and the user has been told; also when another program wrote it
+// since this document read or wrote it, and the user said No to replacing that.
 bool WriteContainer(CDocument& document);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "document/document_host.h"
+#include "document/files/container_state.h"
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
 #include "document/folds/fold_line_ends.h"
@@ -68,6 +69,8 @@ bool LoadRootTexts(CDocument& document) {
 
 LoadResult LoadContainer(CDocument& document) {
   const bool loaded = LoadRootTexts(document);
+  // While it is still open, so that the state is that of what was read.
+  TakeContainerState(document, GetFileInfo(document.full_name()));
   document.Close();
   if (!loaded) return LoadResult::CannotLoad;
   CString& name = document.header().file_name;

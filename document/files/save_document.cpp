@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/document_host.h"
+#include "document/files/container_state.h"
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
 #include "document/folds/file_layout.h"
@@ -72,6 +73,16 @@ WrittenFile WriteTextFile(const CPage& file_page, const std::optional<FileInfo>&
 
 bool IsOutsideChange(FileState state) { return state == FileState::BothChanged || state == FileState::FileChanged; }
 
+// A page that was pasted, or bound anew to a file that was there already, knows nothing of what the file holds: that
+// is not another program's change, and the question says so.
+bool HasNeverRead(const CPage& page) { return !page.file_stamp && page.file_time == 0; }
+
+Answer AskToOverwrite(const CPage& page, const CString& path) {
+  // A relative name may have come to mean a file of another folder, so it is named in full.
+  if (HasNeverRead(page)) return document_host().ConfirmOverwriteUnread(FullPathOf(path), page);
+  return document_host().Confirm(Question::OverwriteFile, path);
+}
+
 class CTextFileSaver {
  public:
   explicit CTextFileSaver(CDocument& document);
@@ -128,7 +139,7 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   while (true) {
     if (changed_outside && !overwrite_all_) {
       if (LeaveFileToOthers(page)) return SaveResult::Saved;
-      const Answer answer = document_host().Confirm(Question::OverwriteFile, path);
+      const Answer answer = AskToOverwrite(page, path);
       if (answer == Answer::No) return SaveResult::Skipped;
       if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
       overwrite_all_ = answer == Answer::All;
@@ -152,8 +163,9 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   return SaveResult::Saved;
 }
 
-bool WriteRecordsAndTexts(CDocument& document, const CString& path) {
+bool WriteRecordsAndTexts(CDocument& document, const CString& path, const std::optional<FileInfo>& seen) {
   if (document.Create(path) != ContainerResult::Ok) return false;
+  document.ReplaceOnlyIfUnchanged(seen);
   const bool written = document.Write() == ContainerResult::Ok;
   for (int i = 0; written && i < document.root_count(); ++i) document.root(i).text().WriteChain();
   return document.Close() && written;
@@ -199,17 +211,28 @@ SaveResult SaveTextFiles(CDocument& document) { return CTextFileSaver(document).
 bool WriteContainer(CDocument& document) {
   const CDocumentHeader before = document.header();
   const CString path = document.full_name();
+  // Seen first, as a bound file is: what another program writes from now on is asked about again.
+  std::optional<FileInfo> seen = GetFileInfo(path);
+  if (!MayReplaceContainer(document, seen)) return false;
   document.header().texts_in_container = true;
   document.header().save_time = HeaderTimeNow();
   for (int i = 0; i < document.root_count(); ++i) {
     StoreFileStates(document.root(i));
     StoreFoldLineEnds(document.root(i));
   }
-  if (!WriteRecordsAndTexts(document, path)) {
+  while (!WriteRecordsAndTexts(document, path, seen)) {
+    const bool changed = document.write_failure() == ReplacementFailure::TargetChanged;
+    if (changed && document_host().Confirm(Question::OverwriteDocument, path) == Answer::Yes) {
+      seen = GetFileInfo(path);
+      continue;
+    }
     document.header() = before;
-    document_host().Report(document.lacked_temporary_file() ? Problem::NoTemporaryFile : Problem::CannotSave, path);
+    if (!changed) {
+      document_host().Report(document.lacked_temporary_file() ? Problem::NoTemporaryFile : Problem::CannotSave, path);
+    }
     return false;
   }
+  TakeContainerState(document, document.written());
   ClearMarksOutsideFiles(document);
   document.handle().SetModified(false);
   return true;

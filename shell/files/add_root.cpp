@@ -1,5 +1,6 @@
 #include "shell/files/add_root.h"
 
+#include "document/files/bindings.h"
 #include "document/files/document_io.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/string_ids.h"
@@ -22,6 +23,7 @@ CRoot& ShowAddedRoot(CRoot& root) {
 CRoot& AddNewRoot(CDocument& document) { return ShowAddedRoot(document.AddRoot(MainWindow().NextNewName())); }
 
 CRoot* AddRootFromFile(CWindow* owner, CDocument& document, const CString& path) {
+  if (!MayBindNew(document, path)) return nullptr;
   const LoadResult result = AddTextFileRoot(document, path);
   if (result == LoadResult::TextFile) return &ShowAddedRoot(document.root(document.root_count() - 1));
   ReportUnreadableFile(owner, path, result);

@@ -12,7 +12,8 @@ class CWindow;
 
 // An empty root, named "New" and a number.
 CRoot& AddNewRoot(CDocument& document);
-// A root that is bound to the file and holds its text. Null, after telling the user, when the file cannot be read.
+// A root that is bound to the file and holds its text. Null, after telling the user, when the file cannot be read or
+// is another page's.
 CRoot* AddRootFromFile(CWindow* owner, CDocument& document, const CString& path);
 
 // Has the user choose a file, again and again until it is a text file that can be read. Nothing for Cancel.

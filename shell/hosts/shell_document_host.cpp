@@ -65,6 +65,8 @@ class CShellDocumentHost final : public CDocumentHost {
         return CMessageBox(Owner()).AskYesNo(Message(IDS_ASK_LOAD_TEXT_FILE, subject));
       case Question::OverwriteFile:
         return AskAbout(IDS_ASK_OVERWRITE, subject, {Cancel, All, No, Yes});
+      case Question::OverwriteDocument:
+        return AskAbout(IDS_ASK_OVERWRITE_DOCUMENT, subject, {No, Yes});
       case Question::UpdateFromFile:
         return AskAbout(IDS_ASK_UPDATE_FROM_FILE, subject, {Cancel, All, No, Yes});
       case Question::DiscardUnsavedEdits:
@@ -93,6 +95,20 @@ class CShellDocumentHost final : public CDocumentHost {
     if (problem == Problem::TextTooLarge) CheckLineCount();
     const CString text = ProblemText(problem, subject);
     if (problem == Problem::CannotMove) return CMessageBox(Owner()).Information(text);
+    CMessageBox(Owner()).Error(text);
+  }
+
+  Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override {
+    const CString text = CResString(IDS_ASK_OVERWRITE_UNREAD_FILE).Substitute(CString(path), page.title);
+    return ::Confirm(Owner(), IDS_ASK_OVERWRITE_UNREAD_FILE, text,
+                     {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
+  }
+
+  void ReportFileInUse(std::string_view path, const CPage& owner) override {
+    const CString file(path);
+    const CString text = owner.IsFirstPage()
+                             ? CResString(IDS_FILE_OF_ANOTHER_ROOT).Substitute(file, owner.title)
+                             : CResString(IDS_FILE_OF_ANOTHER_PAGE).Substitute(file, owner.title, owner.root().name());
     CMessageBox(Owner()).Error(text);
   }
 

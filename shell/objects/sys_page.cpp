@@ -1,4 +1,5 @@
 // The system object Page.
+#include "document/files/bindings.h"
 #include "krel/core/file_name.h"
 #include "shell/dialogs/outline/page_properties_dialog.h"
 #include "shell/files/add_root.h"
@@ -44,7 +45,7 @@ void AddEmptyPage(CPage& parent) {
 void AddFilePage(CPage& parent) {
   const std::optional<CString> path = ChooseTextFile(&MainWindow(), parent.document().folder());
   CTextWindow* window = parent.handle().GetTextWindow();
-  if (!path || !window) return;
+  if (!path || !window || !MayBindNew(parent.document(), *path)) return;
   const auto index = window->page_ops().CreatePage(parent.IndexInRoot(), {parent.end(), 0}, FileNameOf(*path));
   if (!index) return;
   CPage& page = parent.root().page(*index);

@@ -16,6 +16,15 @@ Answer CScriptedHost::ConfirmPageDeletion(PageRole role, std::string_view title,
   return NextAnswer(CString(kRoles[static_cast<int>(role)]) + title + (has_sub_pages ? " and more" : ""));
 }
 
+Answer CScriptedHost::ConfirmOverwriteUnread(std::string_view path, const CPage& page) {
+  unread_files_asked.push_back(CString(path).str() + ": " + page.title.str());
+  return NextAnswer(path);
+}
+
+void CScriptedHost::ReportFileInUse(std::string_view path, const CPage& owner) {
+  files_in_use.push_back(CString(path).str() + ": " + owner.title.str());
+}
+
 Answer CScriptedHost::NextAnswer(std::string_view subject) {
   subject_asked = subject;
   if (answers.empty()) {

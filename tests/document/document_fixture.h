@@ -31,6 +31,8 @@ class CScriptedHost : public CDocumentHost {
   Answer Confirm(Question question, std::string_view subject) override;
   Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) override;
   void Report(Problem problem, std::string_view /*subject*/) override { problems_.push_back(problem); }
+  Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override;
+  void ReportFileInUse(std::string_view path, const CPage& owner) override;
   CString UserName() override { return "anna"; }
   const CSyntax* SyntaxByNumber(int number) override;
   const CSyntax* SyntaxForExtension(std::string_view extension) override;
@@ -50,8 +52,10 @@ class CScriptedHost : public CDocumentHost {
 
   std::deque<Answer> answers;  // a question that finds none fails the test
   std::vector<Question> questions;
-  CString subject_asked;   // of the last question
-  CString language_asked;  // the number or extension
+  std::vector<std::string> unread_files_asked;  // each as "path: title of the page that would write it"
+  std::vector<std::string> files_in_use;        // each as "path: title of the page that holds it"
+  CString subject_asked;                        // of the last question
+  CString language_asked;                       // the number or extension
   bool save_succeeds = true;
   bool closed = false;
 

@@ -1,4 +1,5 @@
 // Loading and saving, above all when it goes wrong.
+#include "document/files/bindings.h"
 #include "document/files/paths.h"
 #include "document/files/save_rollback.h"
 #include "tests/document/container_fixture.h"
@@ -8,6 +9,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Files : public CDocumentFixture {
  protected:
@@ -235,6 +237,7 @@ TEST_F(Files, AFileChangedOutsideIsOverwrittenOnlyWithConsent) {
   host_.answers = {Answer::All};
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(BothFiles(), "a+s|+b");
+  EXPECT_THAT(host_.unread_files_asked, IsEmpty());
 }
 
 TEST_F(Files, AFileThatThePageNeverReadIsNotOverwrittenUnasked) {
@@ -244,7 +247,9 @@ TEST_F(Files, AFileThatThePageNeverReadIsNotOverwrittenUnasked) {
   EXPECT_TRUE(document_->CheckLinkedFiles());
   host_.answers = {Answer::No};
   EXPECT_EQ(Save(), SaveResult::Skipped);
-  EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteFile));
+  // Not as another program's change: the page has simply never read the file.
+  EXPECT_THAT(host_.questions, IsEmpty());
+  EXPECT_THAT(host_.unread_files_asked, ElementsAre(folder_.Path("precious.c").str() + ": precious.c"));
 
   host_.answers = {Answer::Yes};
   ASSERT_TRUE(Page("precious.c").handle().AskLoadFile());
@@ -364,7 +369,7 @@ TEST_F(Files, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestion) {
   Type("P", "+");
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(folder_.Read("u.c"), "+p");
-  EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteFile));
+  EXPECT_THAT(host_.unread_files_asked, ElementsAre(folder_.Path("v.c").str() + ": P"));
 
   // Unless another program wrote it since.
   WriteOutside("u.c", "theirs");
@@ -373,6 +378,7 @@ TEST_F(Files, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestion) {
   host_.answers = {Answer::No};
   EXPECT_EQ(Save(), SaveResult::Skipped);
   EXPECT_EQ(folder_.Read("u.c"), "theirs");
+  EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteFile));
 }
 
 TEST_F(Files, SavingIntoAnotherFolderAsksAboutTheFilesThere) {
@@ -383,6 +389,15 @@ TEST_F(Files, SavingIntoAnotherFolderAsksAboutTheFilesThere) {
   EXPECT_EQ(Save(), SaveResult::Skipped);
   EXPECT_EQ(folder_.Read("other\\a.c"), "older, and somebody else's");
   EXPECT_EQ(folder_.Read("other\\b.c"), "+b");
+  // The file that the relative name means now, in full.
+  EXPECT_THAT(host_.unread_files_asked, ElementsAre(folder_.Path("other\\a.c").str() + ": A"));
+
+  // A name that leaves the folder and comes back is named as the file that it reaches.
+  folder_.Write("other\\c.c", "somebody else's");
+  Page("B").Rebind("..\\other\\c.c");
+  host_.answers = {Answer::No, Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(host_.unread_files_asked.back(), folder_.Path("other\\c.c").str() + ": B");
 }
 
 TEST_F(Files, TheCopyOfABoundPageLeavesTheFileToIt) {
@@ -420,6 +435,70 @@ TEST_F(Files, AFailedSaveUnderANewNameIsTakenBack) {
   EXPECT_TRUE(Page("B").IsMacro());
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(BothFiles(), "a+s|+b");
+}
+
+// Notes without a file; prog.c bound to prog.c, with Part and with Lib, which is bound to lib.c and has Inner.
+TEST_F(Files, AFileIsBoundToOnePageOfTheDocumentOnly) {
+  AddRoot("notes", "Notes");
+  AddRoot("main{Part:part}{Lib:lib{Inner:inner}}", "prog.c");
+  Page("prog.c").linked_file = "prog.c";
+  Page("Lib").linked_file = "lib.c";
+  const CString lib = folder_.Path("lib.c");
+  const struct {
+    const char* page;
+    const char* name;
+    const char* owner;  // null when the page may have the file
+  } cases[] = {
+      {"Notes", "lib.c", "Lib"}, {"Notes", "LIB.C", "Lib"},     {"Notes", "sub\\..\\lib.c", "Lib"},
+      {"Part", "lib.c", "Lib"},  {"Inner", "prog.c", "prog.c"}, {"Notes", lib.c_str(), "Lib"},
+      {"Lib", "lib.c", nullptr}, {"Notes", "free.c", nullptr},  {"Lib", "", nullptr},
+  };
+  for (const auto& [page, name, owner] : cases) {
+    host_.files_in_use.clear();
+    EXPECT_EQ(MayBind(Page(page), name), owner == nullptr) << page << " to " << name;
+    if (owner) {
+      EXPECT_THAT(host_.files_in_use, ElementsAre(testing::EndsWith(std::string(": ") + owner)));
+    }
+  }
+  host_.files_in_use.clear();
+  EXPECT_FALSE(MayBindNew(*document_, lib));
+  EXPECT_TRUE(MayBindNew(*document_, folder_.Path("free.c")));
+  EXPECT_THAT(host_.files_in_use, ElementsAre(lib.str() + ": Lib"));
+
+  // A rename in the tree that would name the file of another page leaves the page as it was.
+  EXPECT_FALSE(Page("Part").Rename("LIB.c", RenameFile::Yes));
+  EXPECT_EQ(Page("Part").linked_file, "");
+  EXPECT_EQ(ModifiedPages(), "");
+  EXPECT_TRUE(Page("Part").Rename("part.c", RenameFile::Yes));
+  EXPECT_EQ(Page("part.c").linked_file, "part.c");
+}
+
+TEST_F(Files, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent) {
+  AddRoot("mine");
+  Save();
+  WriteOutside("doc.qv", "theirs");
+  Type("root", "+");
+  host_.answers = {Answer::No};
+  EXPECT_FALSE(WriteContainer(*document_));
+  EXPECT_EQ(folder_.Read("doc.qv"), "theirs");
+  EXPECT_TRUE(document_->handle().NeedsSaving());
+  EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteDocument));
+  host_.answers = {Answer::Yes};
+  EXPECT_TRUE(WriteContainer(*document_));
+  // Known again as this document wrote it: the next save asks nothing.
+  Type("root", "+");
+  EXPECT_TRUE(WriteContainer(*document_));
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  EXPECT_EQ(Outline(), "++mine");
+
+  // Also after a reading. A document that is gone is written anew.
+  WriteOutside("doc.qv", "theirs");
+  host_.answers = {Answer::No};
+  EXPECT_FALSE(WriteContainer(*document_));
+  EXPECT_EQ(folder_.Read("doc.qv"), "theirs");
+  ASSERT_TRUE(RemoveFile(folder_.Path("doc.qv")));
+  EXPECT_TRUE(WriteContainer(*document_));
+  EXPECT_EQ(host_.questions, std::vector(3, Question::OverwriteDocument));
 }
 
 TEST_F(Files, ATextFileLeadsToTheDocumentThatBindsIt) {

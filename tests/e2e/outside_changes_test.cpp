@@ -102,13 +102,37 @@ TEST_F(OutsideChanges, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestio
   Save();
   bind("v.cpp");
   PressSave();
-  ExpectBox("Confirmation", "Overwrite?", "Cancel");
+  // Not another program's change: the page has never read the file.
+  ExpectBox("Confirmation", "v.cpp' exists, and was never read into the page 't.cpp'", "Cancel");
   bind("u.cpp");
   Type("+");
   Save();
   EXPECT_FALSE(HasDialog());
   EXPECT_EQ(folder_.Read("u.cpp"), "+text\r\n");
   EXPECT_EQ(folder_.Read("v.cpp"), "somebody's");
+  Quit();
+}
+
+TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent) {
+  Start(WriteDocument("d1.qv", "@root Notes\nmine\n"));
+  Save();
+  // Another program writes the document anew, with another root and another text.
+  WriteDocument("d1.qv", "@root Theirs\ntheir text\n@root More\nmore\n");
+  folder_.ShiftTime("d1.qv", 10);
+  const CString theirs = folder_.Read("d1.qv");
+  Type("typed ");
+  PressSave();
+  ExpectBox("Confirmation", "d1.qv' has been modified by another application since it was opened or saved here", "No");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("d1.qv"), theirs);
+
+  PressSave();
+  ExpectBox("Confirmation", "Overwrite?", "Yes");
+  EXPECT_EQ(ReadOutline("d1.qv"), "typed mine\r\n");
+  EXPECT_EQ(ReadDocument("d1.qv")->root_count(), 1);
+  Type("again ");
+  Save();
+  EXPECT_FALSE(HasDialog());
   Quit();
 }
 

@@ -323,6 +323,41 @@ TEST_F(PageDialogs, RootsAreMadeAddedAndRenamed) {
   EXPECT_EQ(folder_.Read("c.txt"), "sea");
 }
 
+// Two roots: Notes, without a file, and prog.c, which holds Part and Lib, bound to lib.c with its sub-page Inner.
+TEST_F(PageDialogs, NoRootOrPageIsBoundToTheFileOfAnother) {
+  Open(
+      "@root Notes\nnotes\n@root prog.c [file=prog.c]\nmain\n@page Part\n  part\n@page Lib [file=lib.c]\n"
+      "  lib text\n  @page Inner\n    inner text\n",
+      "d.qv");
+  Save();
+  const CString lib = folder_.Read("lib.c");
+  const CString prog = folder_.Read("prog.c");
+  EXPECT_EQ(lib, "lib text\r\ninner text\r\n\r\n");
+
+  CDialogBox roots = Roots().Select(IDC_ROOTS_LIST, "Notes").Click(IDC_ROOTS_PROPERTIES);
+  CDialogBox properties = Dialog("Root properties").SetText(IDC_ROOT_FILE, "lib.c");
+  ExpectRefusal(properties, "lib.c' is the text file of the page 'Lib' in 'prog.c' already");
+  properties.SetText(IDC_ROOT_FILE, "SUB\\..\\LIB.C");
+  ExpectRefusal(properties, "the page 'Lib' in 'prog.c'");
+  properties.Click(IDCANCEL);
+
+  roots.Click(IDC_ROOTS_ADD);
+  ChooseFile(folder_.Path("lib.c"));
+  EXPECT_THAT(Dialog("Error").AllText().str(), HasSubstr("the page 'Lib' in 'prog.c'"));
+  Press(VK_RETURN);
+  EXPECT_THAT(roots.Entries(IDC_ROOTS_LIST), ElementsAre("Notes", "prog.c"));
+  roots.Click(IDOK);
+
+  ExpectRefusal(Properties().SetText(IDC_PAGE_FILE, "prog.c"), "is the text file of the root 'prog.c' already");
+  Press(VK_ESCAPE);
+  Type("typed ");
+  Save();
+  EXPECT_EQ(folder_.Read("lib.c"), lib);
+  EXPECT_EQ(folder_.Read("prog.c"), prog);
+  EXPECT_EQ(ReadOutline("d.qv"), "typed notes\r\n");
+  Quit();
+}
+
 TEST_F(PageDialogs, RootsThatAreOnlyLookedAtStayUnmodified) {
   Open("@object O\n@constructor\n", "o.qvo");
   CDialogBox roots = Roots();

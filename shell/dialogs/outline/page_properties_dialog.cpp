@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/files/bindings.h"
 #include "document/files/paths.h"
 #include "document/macros/macro_names.h"
 #include "document/outline_change.h"
@@ -147,7 +148,7 @@ void CPagePropertiesDialog::ShowKeysMap() {
 }
 
 bool CPagePropertiesDialog::Store() {
-  if (!shortcut_.IsFreeFor(*this, page_.shortcut)) return false;
+  if (!shortcut_.IsFreeFor(*this, page_.shortcut) || !MayBind(page_, GetItemText(IDC_PAGE_FILE))) return false;
   const bool leaves_call = LeavesCall();
   // A call takes its macro's text without the pages, and so would write other lines to the file.
   if (leaves_call && page_.HasSubPages()) {

@@ -1,5 +1,6 @@
 #include "shell/dialogs/outline/root_properties_dialog.h"
 
+#include "document/files/bindings.h"
 #include "document/files/paths.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/dialogs/root_properties_ids.h"
@@ -51,6 +52,7 @@ bool CRootPropertiesDialog::Store() {
     CMessageBox(this).Show(CResString(IDS_TEXT_FILE_IN_USE).Substitute(file), CResString(IDS_ERROR), MB_ICONWARNING);
     return false;
   }
+  if (!MayBind(page, file)) return false;
   if (name == page.title && file == page.linked_file) return true;
   if (!page.Rename(name, RenameFile::No)) return false;
   page.Rebind(file);

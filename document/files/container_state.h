@@ -1,0 +1,16 @@
+// The document's own file, looked at as its pages' files are: a save replaces it unasked only while it stands as this
+// document last read or wrote it. An object file is not looked at, since the runtime that has it loaded writes it too.
+#pragma once
+
+#include <optional>
+
+#include "krel/core/file_system.h"
+
+class CDocument;
+
+// The document has just read or written its own file, which stands as `file` tells.
+void TakeContainerState(CDocument& document, const std::optional<FileInfo>& file);
+// Whether a save may replace the document's file, which stands as `seen` tells: when this document knows it as it is
+// now, or has never read or written it under this name, or when the user says Yes to replacing what another program
+// wrote there. A file that is gone is written anew unasked.
+bool MayReplaceContainer(const CDocument& document, const std::optional<FileInfo>& seen);
