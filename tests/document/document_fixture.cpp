@@ -1,5 +1,7 @@
 #include "tests/document/document_fixture.h"
 
+#include "krel/core/file_name.h"
+
 CScriptedHost::~CScriptedHost() {
   EXPECT_THAT(answers, testing::IsEmpty());
   EXPECT_THAT(problems_, testing::IsEmpty());
@@ -14,6 +16,16 @@ Answer CScriptedHost::Confirm(Question question, std::string_view subject) {
 Answer CScriptedHost::ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) {
   constexpr const char* kRoles[] = {"page ", "macro ", "caller "};
   return NextAnswer(CString(kRoles[static_cast<int>(role)]) + title + (has_sub_pages ? " and more" : ""));
+}
+
+Answer CScriptedHost::ConfirmLeavingFile(const LeavingFile& leaving) {
+  left_files.push_back(Describe(leaving));
+  return NextAnswer(leaving.title);
+}
+
+CString CScriptedHost::Describe(const LeavingFile& leaving) {
+  return CString(leaving.title) + ": " + FileNameOf(leaving.path) + ", " + leaving.holder + " > " +
+         FileNameOf(leaving.new_file);
 }
 
 Answer CScriptedHost::NextAnswer(std::string_view subject) {

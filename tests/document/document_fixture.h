@@ -31,6 +31,8 @@ class CScriptedHost : public CDocumentHost {
   Answer Confirm(Question question, std::string_view subject) override;
   Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) override;
   void Report(Problem problem, std::string_view /*subject*/) override { problems_.push_back(problem); }
+  Answer ConfirmLeavingFile(const LeavingFile& leaving) override;
+  void ReportLeftFile(const LeavingFile& leaving) override { left_files.push_back(Describe(leaving)); }
   CString UserName() override { return "anna"; }
   const CSyntax* SyntaxByNumber(int number) override;
   const CSyntax* SyntaxForExtension(std::string_view extension) override;
@@ -50,6 +52,8 @@ class CScriptedHost : public CDocumentHost {
 
   std::deque<Answer> answers;  // a question that finds none fails the test
   std::vector<Question> questions;
+  // Each as "title: file, holder's title > new file", with the files' names only; asked or told.
+  std::vector<CString> left_files;
   CString subject_asked;   // of the last question
   CString language_asked;  // the number or extension
   bool save_succeeds = true;
@@ -57,6 +61,7 @@ class CScriptedHost : public CDocumentHost {
 
  private:
   Answer NextAnswer(std::string_view subject);
+  static CString Describe(const LeavingFile& leaving);
 
   std::vector<Problem> problems_;
 };
