@@ -1,5 +1,7 @@
 // Pages that come in by a paste, from this editor or another one: none of them becomes a call, or leaves its file,
 // without a question.
+#include <filesystem>
+
 #include "tests/e2e/tree_fixture.h"
 
 namespace {
@@ -112,6 +114,25 @@ TEST_F(Pasting, ACutBoundPagePastedTwiceKeepsItsFileInTheFirstCopy) {
   EXPECT_EQ(ReadOutline("doc.qv"),
             "{Lib:FIRST lib text\r\n{Inner:inner text\r\n}\r\n}\r\nnotes\r\n{Lib:lib text\r\n{Inner:inner "
             "text\r\n}\r\n}\r\n");
+}
+
+using BoundPages = CTreeTest;
+
+TEST_F(BoundPages, ASaveThatFindsTwoOnOneFileSaysWhichLeavesItBeforeItWrites) {
+  Open("@root main.c [file=main.c]\nint main;\n@page A [file=x.c]\n  a\n@page B [file=x.c]\n  b\n");
+  Save();
+  CDialogBox told = Dialog("Information");
+  EXPECT_THAT(
+      told.AllText().str(),
+      HasSubstr("The page 'B' is bound to '" + folder_.Path("x.c").str() +
+                "', as the page 'A' is, and has not read that file: it leaves it, and its text is saved into '" +
+                folder_.Path("main.c").str() + "'."));
+  EXPECT_EQ(folder_.Read("x.c"), "a\r\n");
+  told.Click("OK");
+  Type("x");
+  Save();
+  EXPECT_EQ(folder_.Read("x.c"), "a\r\n");
+  EXPECT_THAT(folder_.Read("main.c").str(), HasSubstr("b\r\n"));
 }
 
 }  // namespace
