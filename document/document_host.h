@@ -29,24 +29,38 @@ enum class Question {
   RetryNoTempFile,      // the same, for want of a temporary file beside it that a save can hold
   RetryOpen,            // the name of a root's text file that could not be read; Cancel, or Yes for Retry
   RetryOpenTooLarge,    // the same for a text file that is longer than a root can hold
+  BecomeCall,           // the name that a page with text of its own would take; No, Yes
+  PastedPageCalls,      // the title of a page that comes in and would become a call; No, Yes
+  PastedMacroCalls,     // the name of a macro that comes in and would make a page of the document a call; No, Yes
 };
 
 // What a page is called in the question before it is deleted.
 enum class PageRole { Page, Macro, CallingMacro };
 
 enum class Problem {
-  CannotSave,        // the path
-  CannotLoad,        // the path
-  FileTooLarge,      // the path of a file that is longer than a root can hold
-  StructureChanged,  // the linked file's name
-  MacroNotUpdated,   // the macro's title
-  FilesNotFolded,    // no subject
-  CannotRename,      // no subject
-  CannotMove,        // no subject
-  TextTooLarge,      // no subject: a root cannot hold that much text
-  TooManyPages,      // no subject: a root cannot hold that many pages
-  FoldsNotKept,      // the linked file's name: what a page holds reads back as fold lines
-  NoTemporaryFile,   // the path, beside which no file could be made that a save can hold
+  CannotSave,         // the path
+  CannotLoad,         // the path
+  FileTooLarge,       // the path of a file that is longer than a root can hold
+  StructureChanged,   // the linked file's name
+  MacroNotUpdated,    // the macro's title
+  FilesNotFolded,     // no subject
+  CannotRename,       // no subject
+  CannotMove,         // no subject
+  TextTooLarge,       // no subject: a root cannot hold that much text
+  TooManyPages,       // no subject: a root cannot hold that many pages
+  FoldsNotKept,       // the linked file's name: what a page holds reads back as fold lines
+  NoTemporaryFile,    // the path, beside which no file could be made that a save can hold
+  MacroNameInUse,     // the name: another macro has it, or a page that could not become its call
+  CallWouldLoseText,  // the name: a page of it with text of its own would become the macro's call
+};
+
+// A page that leaves its file to another page of the document, which is bound to the same file.
+struct LeavingFile {
+  std::string_view title;   // of the page that leaves it
+  std::string_view path;    // of the file
+  std::string_view holder;  // the title of the page that keeps it
+  // The path of the file that the page's text goes into from then on; empty when only the document keeps it.
+  std::string_view new_file;
 };
 
 // The comment prefixes that a syntax language offers for fold lines; one that it does not define is empty.
@@ -69,6 +83,10 @@ class CDocumentHost {
   virtual Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) = 0;
   // The file at the path is the page's already, so that no other page may be bound to it.
   virtual void ReportFileInUse(std::string_view path, const CPage& owner) = 0;
+  // For a page that comes in by a paste or a drop: No, Yes.
+  virtual Answer ConfirmLeavingFile(const LeavingFile& leaving) = 0;
+  // For a page that a save unbinds, before it writes anything.
+  virtual void ReportLeftFile(const LeavingFile& leaving) = 0;
 
   // The name under which pages are created and modified.
   virtual CString UserName() = 0;

@@ -6,7 +6,11 @@
 #include <utility>
 
 #include "document/document.h"
+#include "document/document_host.h"
+#include "document/files/bindings.h"
+#include "document/files/paths.h"
 #include "document/fixed_fields.h"
+#include "document/macros/call_losses.h"
 #include "document/macros/macro_names.h"
 #include "document/outline_change.h"
 
@@ -66,7 +70,7 @@ bool Nest(const std::vector<PageDraft>& pages, int text_length) {
 }
 
 // Makes new pages of copies, which have been neither shown nor written yet. A second macro of a name would hide the
-// first, so it becomes a plain page, and so calls it.
+// first, so it becomes a plain page, and so calls it: not as a page that called it where it came from.
 std::vector<PageDraft> AsCopies(std::vector<PageDraft> pages, const CDocument& document) {
   if (pages.empty()) return pages;
   std::unordered_set<std::string> macros;
@@ -77,6 +81,7 @@ std::vector<PageDraft> AsCopies(std::vector<PageDraft> pages, const CDocument& d
     PageFields& fields = page.fields;
     if (fields.kind() == PageKind::Macro && !macros.insert(MacroKey(fields.title)).second) {
       fields.set_kind(PageKind::Text);
+      fields.flags &= ~(kPageCallsMacro | kPageCallsVariable);
     }
     fields.file_time = 0;
     fields.file_stamp.reset();
@@ -154,10 +159,105 @@ std::optional<CString> CPageBlock::Serialize() const {
   return out.FinishWith(text_);
 }
 
+std::optional<CPageBlock> CPageBlock::CopiesFor(const CRoot& root, int page) const {
+  CPageBlock copies = *this;
+  copies.pages_ = AsCopies(pages_, root.document());
+  if (!copies.MayBecomeCalls(root.document()) || !copies.MayBringMacros(root.document()) ||
+      !copies.MayLeaveFiles(root, page)) {
+    return std::nullopt;
+  }
+  return copies;
+}
+
 bool CPageBlock::Paste(CRoot& root, int page, int offset) const {
-  return InsertBlock(root, page, offset, text_, AsCopies(pages_, root.document()));
+  const std::optional<CPageBlock> copies = CopiesFor(root, page);
+  return copies && copies->InsertUnchanged(root, page, offset);
 }
 
 bool CPageBlock::InsertUnchanged(CRoot& root, int page, int offset) const {
   return InsertBlock(root, page, offset, text_, pages_);
+}
+
+bool CPageBlock::HasSubPages(int index) const {
+  // In pre-order, the next page lies in this one, or after it.
+  return index + 1 < page_count() && pages_[index + 1].range.start <= pages_[index].range.end();
+}
+
+std::string_view CPageBlock::OwnText(int index) const {
+  const TextRange range = pages_[index].range;
+  return std::string_view(text_).substr(range.start, range.length);
+}
+
+std::optional<CPageBlock::Callee> CPageBlock::CalleeOf(const CDocument& document, std::string_view title) const {
+  if (FindMacroVariable(title)) return Callee{};
+  if (const CPage* macro = document.handle().FindMacroPage(title)) return Callee{macro->GetMacroText()};
+  for (int i = 0; i < page_count(); ++i) {
+    const PageFields& macro = pages_[i].fields;
+    if (macro.kind() != PageKind::Macro || !NamesMatch(macro.title, title)) continue;
+    return Callee{(macro.flags & kPageDisabled) != 0 ? CString() : CString(OwnText(i))};
+  }
+  return std::nullopt;
+}
+
+// A page that called a macro where it came from calls its namesake here: that is how a call travels.
+bool CPageBlock::MayBecomeCalls(const CDocument& document) const {
+  for (int i = 0; i < page_count(); ++i) {
+    const PageFields& fields = pages_[i].fields;
+    if (fields.kind() == PageKind::Macro || fields.calls_macro()) continue;
+    const std::optional<Callee> callee = CalleeOf(document, fields.title);
+    if (!callee) continue;
+    if (!CallCostsText(OwnText(i), HasSubPages(i), callee->macro_text)) continue;
+    if (document_host().Confirm(Question::PastedPageCalls, fields.title) != Answer::Yes) return false;
+  }
+  return true;
+}
+
+bool CPageBlock::MayBringMacros(const CDocument& document) const {
+  for (int i = 0; i < page_count(); ++i) {
+    const PageFields& macro = pages_[i].fields;
+    if (macro.kind() != PageKind::Macro) continue;
+    const std::string_view text = (macro.flags & kPageDisabled) != 0 ? std::string_view() : OwnText(i);
+    if (!PageThatACallWouldCost(document, macro.title, nullptr, text)) continue;
+    if (document_host().Confirm(Question::PastedMacroCalls, macro.title) != Answer::Yes) return false;
+  }
+  return true;
+}
+
+CString CPageBlock::LinkedPath(const CDocument& document, int index) const {
+  const CString& name = pages_[index].fields.linked_file;
+  return name.empty() ? CString() : MakeAbsolutePath(name, document.folder());
+}
+
+std::optional<CString> CPageBlock::HolderOf(const CDocument& document, int index) const {
+  const CString path = LinkedPath(document, index);
+  if (const CPage* bound = PageBoundTo(document, path)) return bound->title;
+  for (int i = 0; i < index; ++i) {
+    if (IsSameFile(LinkedPath(document, i), path)) return pages_[i].fields.title;
+  }
+  return std::nullopt;
+}
+
+CString CPageBlock::NewFileOf(const CRoot& root, int page, int index) const {
+  const TextRange range = pages_[index].range;
+  // In pre-order, the nearest page around it comes last.
+  for (int i = index - 1; i >= 0; --i) {
+    const TextRange outer = pages_[i].range;
+    const bool around = outer.start < range.start && range.end() <= outer.end();
+    if (around && !pages_[i].fields.linked_file.empty()) return LinkedPath(root.document(), i);
+  }
+  const CPage* file_page = root.page(page).handle().FilePage();
+  return file_page ? file_page->LinkedPath() : CString();
+}
+
+bool CPageBlock::MayLeaveFiles(const CRoot& root, int page) {
+  for (int i = 0; i < page_count(); ++i) {
+    const CString path = LinkedPath(root.document(), i);
+    const std::optional<CString> holder = path.empty() ? std::nullopt : HolderOf(root.document(), i);
+    if (!holder) continue;
+    PageFields& fields = pages_[i].fields;
+    const CString new_file = NewFileOf(root, page, i);
+    if (document_host().ConfirmLeavingFile({fields.title, path, *holder, new_file}) != Answer::Yes) return false;
+    fields.linked_file.Clear();
+  }
+  return true;
 }

@@ -62,8 +62,6 @@ class CViewsHost {
 
   // Runs the dialog that makes a page of that range of `page`, through the window's CPageOps::CreatePage. True for OK.
   virtual bool RunNewPageDialog(CTextWindow& window, int page, TextRange range, std::string_view name) = 0;
-  // Whether the page may take that title, by the checks of the page dialogs, which tell or ask the user.
-  virtual bool MayRename(const CPage& page, std::string_view title) = 0;
   // Explains, once the current command is over, that the page just made calls a macro.
   virtual void PostCallingMacroNote() = 0;
   // "Too many pages selected".

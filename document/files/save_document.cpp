@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/document_host.h"
+#include "document/files/bindings.h"
 #include "document/files/container_state.h"
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
@@ -124,7 +125,13 @@ bool CTextFileSaver::LeaveFileToOthers(CPage& page) {
   int& bindings = bindings_[PathKey(page)];
   if (bindings < 2 || !IsOutsideChange(page.handle().CompareFileTime())) return false;
   --bindings;
+  const CString path = page.LinkedPath();
+  const CPage* holder = PageBoundTo(document_, path, &page);
   page.Rebind({});
+  // Told before anything is written, so that the user knows which file the page's text now goes into.
+  const CPage* file_page = page.handle().FilePage();
+  document_host().ReportLeftFile(
+      {page.title, path, holder ? holder->title : CString(), file_page ? file_page->LinkedPath() : CString()});
   return true;
 }
 

@@ -20,9 +20,13 @@ constexpr int kRoleTexts[] = {IDS_THE_PAGE, IDS_THE_MACRO, IDS_THE_CALLING_MACRO
 
 // By Problem. A file that is too large has a second line, which says why.
 constexpr int kProblemTexts[] = {
-    IDS_UNABLE_TO_SAVE,    IDS_UNABLE_TO_LOAD,    IDS_UNABLE_TO_LOAD, IDS_STRUCTURE_CHANGED,
-    IDS_MACRO_NOT_UPDATED, IDS_FILES_NOT_FOLDED,  IDS_CANNOT_RENAME,  IDS_CANNOT_MOVE,
-    IDS_TEXT_TOO_LARGE,    IDS_NO_ROOM_FOR_PAGES, IDS_FOLDS_NOT_KEPT, IDS_UNABLE_TO_SAVE_WITHOUT_TEMPORARY,
+    IDS_UNABLE_TO_SAVE,    IDS_UNABLE_TO_LOAD,
+    IDS_UNABLE_TO_LOAD,    IDS_STRUCTURE_CHANGED,
+    IDS_MACRO_NOT_UPDATED, IDS_FILES_NOT_FOLDED,
+    IDS_CANNOT_RENAME,     IDS_CANNOT_MOVE,
+    IDS_TEXT_TOO_LARGE,    IDS_NO_ROOM_FOR_PAGES,
+    IDS_FOLDS_NOT_KEPT,    IDS_UNABLE_TO_SAVE_WITHOUT_TEMPORARY,
+    IDS_MACRO_NAME_IN_USE, IDS_MACRO_CALL_WOULD_LOSE_TEXT,
 };
 
 CWindow* Owner() { return MainWindow().DialogOwner(); }
@@ -32,6 +36,15 @@ CString Message(int string_id, std::string_view subject) { return CResString(str
 CString ProblemText(Problem problem, std::string_view subject) {
   if (problem == Problem::FileTooLarge) return UnreadableFileMessage(CString(subject), LoadResult::TooLarge);
   return Message(kProblemTexts[static_cast<int>(problem)], subject);
+}
+
+// Which page leaves which file, and where its text goes.
+CString LeavingText(int string_id, const LeavingFile& leaving) {
+  const CString new_place = leaving.new_file.empty()
+                                ? CString(CResString(IDS_TEXT_STAYS_IN_DOCUMENT))
+                                : CResString(IDS_TEXT_GOES_INTO_FILE).Substitute(CString(leaving.new_file));
+  return CResString(string_id).Substitute(CString(leaving.title), CString(leaving.path), CString(leaving.holder),
+                                          new_place);
 }
 
 Answer AskAbout(int string_id, std::string_view subject, std::initializer_list<Answer> buttons) {
@@ -80,6 +93,12 @@ class CShellDocumentHost final : public CDocumentHost {
         return OfferRetry(IDS_UNABLE_TO_OPEN, subject);
       case Question::RetryOpenTooLarge:
         return OfferRetry(IDS_UNABLE_TO_OPEN, subject, IDS_TEXT_TOO_LARGE);
+      case Question::BecomeCall:
+        return CMessageBox(Owner()).AskYesNo(Message(IDS_CALL_REPLACES_TEXT, subject));
+      case Question::PastedPageCalls:
+        return CMessageBox(Owner()).AskYesNo(Message(IDS_ASK_PASTED_PAGE_CALLS, subject));
+      case Question::PastedMacroCalls:
+        return CMessageBox(Owner()).AskYesNo(Message(IDS_ASK_PASTED_MACRO_CALLS, subject));
     }
     return Cancel;
   }
@@ -110,6 +129,14 @@ class CShellDocumentHost final : public CDocumentHost {
                              ? CResString(IDS_FILE_OF_ANOTHER_ROOT).Substitute(file, owner.title)
                              : CResString(IDS_FILE_OF_ANOTHER_PAGE).Substitute(file, owner.title, owner.root().name());
     CMessageBox(Owner()).Error(text);
+  }
+
+  Answer ConfirmLeavingFile(const LeavingFile& leaving) override {
+    return CMessageBox(Owner()).AskYesNo(LeavingText(IDS_ASK_PASTED_PAGE_LEAVES_FILE, leaving));
+  }
+
+  void ReportLeftFile(const LeavingFile& leaving) override {
+    CMessageBox(Owner()).Information(LeavingText(IDS_PAGE_LEFT_FILE, leaving));
   }
 
   CString UserName() override { return MainWindow().user_name(); }

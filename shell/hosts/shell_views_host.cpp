@@ -5,7 +5,6 @@
 #include "shell/commands.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/outline/new_page_dialog.h"
-#include "shell/dialogs/outline/page_names.h"
 #include "shell/files/open_document.h"
 #include "shell/hosts/shell_hosts.h"
 #include "shell/main_window.h"
@@ -61,10 +60,6 @@ class CShellViewsHost final : public CViewsHost {
 
   bool RunNewPageDialog(CTextWindow& window, int page, TextRange range, std::string_view name) override {
     return CNewPageDialog(&MainWindow(), window, page, range, name).DoModal() == IDOK;
-  }
-
-  bool MayRename(const CPage& page, std::string_view title) override {
-    return ::MayRename(MainWindow(), page, title, page.kind());
   }
 
   void PostCallingMacroNote() override { MainWindow().PostCommand(kCommandCallingMacroNote); }

@@ -1,5 +1,7 @@
 #include "tests/document/document_fixture.h"
 
+#include "krel/core/file_name.h"
+
 CScriptedHost::~CScriptedHost() {
   EXPECT_THAT(answers, testing::IsEmpty());
   EXPECT_THAT(problems_, testing::IsEmpty());
@@ -23,6 +25,16 @@ Answer CScriptedHost::ConfirmOverwriteUnread(std::string_view path, const CPage&
 
 void CScriptedHost::ReportFileInUse(std::string_view path, const CPage& owner) {
   files_in_use.push_back(CString(path).str() + ": " + owner.title.str());
+}
+
+Answer CScriptedHost::ConfirmLeavingFile(const LeavingFile& leaving) {
+  left_files.push_back(Describe(leaving));
+  return NextAnswer(leaving.title);
+}
+
+CString CScriptedHost::Describe(const LeavingFile& leaving) {
+  return CString(leaving.title) + ": " + FileNameOf(leaving.path) + ", " + leaving.holder + " > " +
+         FileNameOf(leaving.new_file);
 }
 
 Answer CScriptedHost::NextAnswer(std::string_view subject) {

@@ -33,6 +33,8 @@ class CScriptedHost : public CDocumentHost {
   void Report(Problem problem, std::string_view /*subject*/) override { problems_.push_back(problem); }
   Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override;
   void ReportFileInUse(std::string_view path, const CPage& owner) override;
+  Answer ConfirmLeavingFile(const LeavingFile& leaving) override;
+  void ReportLeftFile(const LeavingFile& leaving) override { left_files.push_back(Describe(leaving)); }
   CString UserName() override { return "anna"; }
   const CSyntax* SyntaxByNumber(int number) override;
   const CSyntax* SyntaxForExtension(std::string_view extension) override;
@@ -54,13 +56,16 @@ class CScriptedHost : public CDocumentHost {
   std::vector<Question> questions;
   std::vector<std::string> unread_files_asked;  // each as "path: title of the page that would write it"
   std::vector<std::string> files_in_use;        // each as "path: title of the page that holds it"
-  CString subject_asked;                        // of the last question
-  CString language_asked;                       // the number or extension
+  // Each as "title: file, holder's title > new file", with the files' names only; asked or told.
+  std::vector<CString> left_files;
+  CString subject_asked;   // of the last question
+  CString language_asked;  // the number or extension
   bool save_succeeds = true;
   bool closed = false;
 
  private:
   Answer NextAnswer(std::string_view subject);
+  static CString Describe(const LeavingFile& leaving);
 
   std::vector<Problem> problems_;
 };

@@ -402,10 +402,23 @@ TEST_F(Files, SavingIntoAnotherFolderAsksAboutTheFilesThere) {
 
 TEST_F(Files, TheCopyOfABoundPageLeavesTheFileToIt) {
   EditTwoFiles();
-  document_->TransferPage({0, Page("B").IndexInRoot()}, {0, Page("A").IndexInRoot()}, Transfer::Copy);
+  const PagePlace b{0, Page("B").IndexInRoot()};
+  host_.answers = {Answer::No};
+  EXPECT_FALSE(document_->TransferPage(b, {0, Page("A").IndexInRoot()}, Transfer::Copy));
+  host_.answers = {Answer::Yes};
+  document_->TransferPage(b, {0, Page("A").IndexInRoot()}, Transfer::Copy);
+  EXPECT_THAT(host_.left_files, ElementsAre("B: b.c, B > a.c", "B: b.c, B > a.c"));
   Type("B", "copy");
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(BothFiles(), "copy+ba+s|+b");
+}
+
+TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
+  EditTwoFiles();
+  Page("Sub").linked_file = "b.c";
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_THAT(host_.left_files, ElementsAre("Sub: b.c, B > a.c"));
+  EXPECT_EQ(BothFiles(), "a+s|+b");
 }
 
 TEST_F(Files, AContainerThatCannotBeWrittenLeavesAllAsItWas) {

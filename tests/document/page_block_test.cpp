@@ -5,6 +5,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+
 std::string Record(int flags, int start, int length, std::string_view title, int lines, std::string_view file = "") {
   CBytes record;
   record.Byte(flags).Long(start).Long(length).Raw(title).Zeros(256 - Length(title)).Long(lines);
@@ -19,6 +21,16 @@ std::string SampleBlock(int long_spares = 0, int short_spares = 0) {
   block.Raw(Record(0, 0, 6, "root", 1)).Raw(Record(kPageDisabled, 3, 3, "P", 1, "p.c")).Raw(Record(0, 6, 0, "Q", 0));
   return block.Zeros(260 * long_spares + 4 * short_spares).Raw("b\n c\n ").str();
 }
+
+// A block of another document: a blank and one page of that title and text.
+std::string OnePageBlock(int flags, std::string_view title, std::string_view text, std::string_view file = "") {
+  CBytes block;
+  block.Word(0).Long(2).Long(0).Long(0).Long(Length(text) + 1).Word(1);
+  block.Raw(Record(0, 0, Length(text) + 1, "there", 0)).Raw(Record(flags, 1, Length(text), title, 0, file));
+  return block.Raw(" ").Raw(text).str();
+}
+
+constexpr int kMacroFlags = static_cast<int>(PageKind::Macro);
 
 class PageBlock : public CDocumentFixture {
  protected:
@@ -50,6 +62,105 @@ TEST_F(PageBlock, ASecondMacroOfANameBecomesItsCaller) {
   Whole(root).Paste(root, 0, 0);
   EXPECT_TRUE(root.page(1).handle().CallsMacro(root.page(2)));
   EXPECT_TRUE(root.page(1).handle().IsLinkPage());
+}
+
+TEST_F(PageBlock, APageThatWouldLoseItsTextAsACallIsAskedAbout) {
+  const struct {
+    int flags;
+    const char* title;
+    const char* text;
+    bool asked;
+  } cases[] = {
+      {0, "m", "mine", true},                   // of a macro's name
+      {kMacroFlags, "M", "theirs", true},       // a macro whose name is taken
+      {0, "$Date", "1 May", true},              // of a macro variable's
+      {0, "m", "", false},                      // empty
+      {0, "m(x)", "MACRO", false},              // the macro's text already
+      {kPageCallsMacro, "m", "theirs", false},  // a call where it came from
+      {kPageCallsMacro | kPageCallsVariable, "$Date", "1 May", false},
+      {0, "n", "mine", false},
+  };
+  for (const auto& [flags, title, text, asked] : cases) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+      if (!asked && answer == Answer::No) continue;
+      document_ = std::make_unique<CDocument>();
+      CRoot& root = AddRoot("{M:MACRO}x");
+      MakeMacro("M");
+      if (asked) host_.answers = {answer};
+      const bool pasted = CPageBlock::Parse(OnePageBlock(flags, title, text))->Paste(root, 0, 0);
+      EXPECT_EQ(pasted, answer == Answer::Yes) << title << ' ' << text;
+      EXPECT_EQ(host_.questions, asked ? std::vector{Question::PastedPageCalls} : std::vector<Question>{}) << title;
+      host_.questions.clear();
+      if (pasted) {
+        EXPECT_EQ(root.page(1).calls_macro(), std::string_view(title) != "n") << title;
+      } else {
+        EXPECT_EQ(Outline(), "{M:MACRO}x") << title;
+      }
+    }
+  }
+}
+
+TEST_F(PageBlock, AMacroThatComesInAsksBeforeItMakesAPageOfTheDocumentACall) {
+  const struct {
+    const char* outline;
+    bool asked;
+  } cases[] = {{"{Copy:MY OWN TEXT}", true}, {"{copy(x):mine}", true}, {"{Copy:{Sub:}}", true},
+               {"{Copy:}", false},           {"{Copy:(c) me}", false}, {"{Other:mine}", false}};
+  for (const auto& [outline, asked] : cases) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+      if (!asked && answer == Answer::No) continue;
+      document_ = std::make_unique<CDocument>();
+      CRoot& root = AddRoot(std::string(outline) + "x");
+      const std::string before = Outline();
+      if (asked) host_.answers = {answer};
+      const auto block = CPageBlock::Parse(OnePageBlock(kMacroFlags, "Copy", "(c) me"));
+      const bool pasted = block->Paste(root, 0, root.page(0).length());
+      EXPECT_EQ(pasted, answer == Answer::Yes) << outline;
+      EXPECT_EQ(host_.questions, asked ? std::vector{Question::PastedMacroCalls} : std::vector<Question>{});
+      host_.questions.clear();
+      if (pasted) {
+        EXPECT_EQ(root.page(1).calls_macro(), std::string_view(outline) != "{Other:mine}") << outline;
+      } else {
+        EXPECT_EQ(Outline(), before) << outline;
+      }
+    }
+  }
+}
+
+TEST_F(PageBlock, APageWhoseFileAnotherPageHoldsAsksAndLeavesIt) {
+  CRoot& root = AddRoot("top{U:u{Inner:i}}");
+  root.page(0).linked_file = "main.c";
+  Page("U").linked_file = "u.c";
+  const CPageBlock copy(root, 0, Page("U").RangeWithMarker());
+  const std::string before = Outline();
+
+  host_.answers = {Answer::No};
+  EXPECT_FALSE(copy.Paste(root, 0, 0));
+  EXPECT_EQ(Outline(), before);
+  host_.answers = {Answer::Yes};
+  ASSERT_TRUE(copy.Paste(root, 0, 0));
+  EXPECT_EQ(Outline(), "{U:u{Inner:i}}" + before);
+  EXPECT_EQ(root.page(1).linked_file, "");
+  EXPECT_EQ(root.page(3).linked_file, "u.c");
+  EXPECT_THAT(host_.left_files, ElementsAre("U: u.c, U > main.c", "U: u.c, U > main.c"));
+}
+
+TEST_F(PageBlock, ACutPageThatIsPastedTwiceKeepsItsFileOnce) {
+  CRoot& notes = AddRoot("notes", "Notes");
+  CRoot& prog = AddRoot("{Lib:lib}", "prog");
+  prog.page(0).linked_file = "prog.c";
+  Page("Lib").linked_file = "lib.c";
+  const TextRange range = Page("Lib").RangeWithMarker();
+  const CPageBlock cut(prog, 0, range);
+  prog.handle().DeleteSelectedPages(0, range, Ask::No);
+
+  ASSERT_TRUE(cut.Paste(notes, 0, 0));
+  EXPECT_THAT(host_.left_files, testing::IsEmpty());
+  host_.answers = {Answer::Yes};
+  ASSERT_TRUE(cut.Paste(notes, 0, notes.page(0).length()));
+  EXPECT_THAT(host_.left_files, ElementsAre("Lib: lib.c, Lib > "));
+  EXPECT_EQ(notes.page(1).linked_file, "lib.c");
+  EXPECT_EQ(notes.page(2).linked_file, "");
 }
 
 TEST_F(PageBlock, CutsALongTitleButNoFileName) {

@@ -184,6 +184,30 @@ TEST_F(Drags, AMacroLeavesACallerWhereItIsDropped) {
   EXPECT_EQ(Saved(), "{Alpha:a{Inner:}\r\n}\r\n{Beta:b{Gamma:g\r\n}\r\n}\r\n");
 }
 
+TEST_F(Drags, ACopyOfABoundPageAsksBeforeItLeavesItsFileAndAMoveKeepsIt) {
+  Open("@root main.c [file=main.c]\nint main;\n@page U [file=u.c]\n  int u;\n");
+  Save();
+  const CString main = folder_.Read("main.c");
+  Drag(TitleAt(1, 1), TitleAt(0, 0), VK_CONTROL);
+  CDialogBox question = Dialog("Question");
+  EXPECT_THAT(question.AllText().str(), testing::HasSubstr("The page 'U' that comes in is bound to"));
+  question.Click("No");
+  Save();
+  EXPECT_EQ(folder_.Read("main.c"), main);
+
+  Drag(TitleAt(1, 1), TitleAt(0, 0), VK_CONTROL);
+  Dialog("Question").Click("Yes");
+  EXPECT_EQ(Saved(), "{U:int u;\r\n}int main;\r\n{U:int u;\r\n}\r\n");
+  EXPECT_THAT(folder_.Read("main.c").str(), testing::HasSubstr("int u;"));
+
+  // Moved, the bound page asks nothing.
+  Drag(TitleAt(2, 1), TitleAt(0, 0));
+  Click(TitleAt(1, 1));
+  Type("moved ");
+  Save();
+  EXPECT_EQ(folder_.Read("u.c"), "moved int u;\r\n");
+}
+
 TEST_F(Drags, AfterACancelledOneTypingGoesWhereTheCaretShows) {
   Open(kDocument);
   PickUp(TitleAt(5, 1));

@@ -128,6 +128,23 @@ TEST_F(Scripts, AddNoPageThatSavingWouldOverwriteWithAMacro) {
   EXPECT_EQ(folder_.Read("m.txt"), "file");
 }
 
+TEST_F(Scripts, PasteNoPageThatWouldBecomeACallUnasked) {
+  AddCommands({"Block.Paste"});
+  Start(WriteDocument("b.qv", "@root b\n@page m\n  mine\n"));
+  Press({VK_SHIFT, VK_DOWN});
+  Press({VK_CONTROL, 'C'});
+  const CString a = WriteDocument("a.qv", "@root a\ntop\n@macro m\n  MACRO\n");
+  const CString before = ReadOutline("a.qv");
+  Restart(a);
+  Press({VK_CONTROL, VK_END});
+  RunCommand(0);
+  CDialogBox question = Dialog("Question");
+  EXPECT_THAT(question.AllText().str(), HasSubstr("The page 'm' that comes in will call the macro"));
+  question.Click("No");
+  Save();
+  EXPECT_EQ(ReadOutline("a.qv"), before);
+}
+
 TEST_F(Scripts, OpenASelectedNameBesideTheDocument) {
   folder_.Write("sub\\b.txt", "other");
   Start(WriteDocument("sub\\a.qv", "@root First\nb.txt\n"));

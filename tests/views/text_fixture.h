@@ -63,7 +63,6 @@ class CTextHost final : public CWtxFrame, public CViewsHost, public CScriptedHos
   void RepaintTree() override { ++tree_repaints; }
   void ForgetPressedKeys() override {}
   bool RunNewPageDialog(CTextWindow& window, int page, TextRange range, std::string_view name) override;
-  bool MayRename(const CPage& /*page*/, std::string_view /*title*/) override { return true; }
   void PostCallingMacroNote() override { ++macro_notes; }
   void ReportCopyFailure() override { ++copy_failures; }
   bool OpenFile(const CString& /*path*/) override { return false; }

@@ -44,8 +44,13 @@ bool PutOnClipboard(UINT format, std::string_view bytes, size_t zeros) {
 
 }  // namespace
 
+bool ClipboardContents::ComeInto(const CRoot& root, int page) {
+  if (block) block = block->CopiesFor(root, page);
+  return block || !plain_text.empty();
+}
+
 bool ClipboardContents::InsertInto(CRoot& root, int page, int offset) const {
-  if (block) return block->Paste(root, page, offset);
+  if (block) return block->InsertUnchanged(root, page, offset);
   if (!root.text().InsertText(page, offset, plain_text)) return false;
   root.page(page).handle().SetModified(true);
   return true;

@@ -11,11 +11,15 @@ enum class ClipboardError { None = 0, System = 1, NothingToPaste = 2, NoBlock = 
 
 // What the clipboard held: a page block, or else a text.
 struct ClipboardContents {
-  std::optional<CPageBlock> block;
+  std::optional<CPageBlock> block;  // as the clipboard held it, until it is made the copies that come into a page
   CString plain_text;
 
   int length() const { return block ? block->text().GetLength() : plain_text.GetLength(); }
-  // False when the root cannot hold it: the user has been told, and nothing has changed.
+  // Makes the block the copies that come into that page (see CPageBlock::CopiesFor), which may ask the user first.
+  // False after No.
+  bool ComeInto(const CRoot& root, int page);
+  // Of contents that have come into that page. False when the root cannot hold them: the user has been told, and
+  // nothing has changed.
   bool InsertInto(CRoot& root, int page, int offset) const;
 };
 

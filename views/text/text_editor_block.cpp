@@ -56,9 +56,11 @@ void CTextEditor::DeleteSelection(Ask ask) {
 }
 
 void CTextEditor::Paste() {
-  const std::optional<ClipboardContents> contents = views_host().clipboard().Paste();
+  std::optional<ClipboardContents> contents = views_host().clipboard().Paste();
   const int selected = window_.selection().range().length;
   if (!contents || !window_.text().CheckRoomFor(contents->length() - selected)) return;
+  // Before the selection goes, so that No leaves the text as it was.
+  if (!contents->ComeInto(window_.root(), window_.shown_page())) return;
   if (selected == 0) {
     window_.ClampCaretIntoWindow();
     // With Shift held, that move has selected what nobody meant to replace.

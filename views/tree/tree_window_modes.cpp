@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/macros/call_losses.h"
 #include "document/tree_walker.h"
 #include "krel/core/assertion.h"
 #include "views/tree/tree_frame.h"
@@ -103,7 +104,7 @@ void CTreeWindow::EndRename(Accept accept) {
     return document_ ? document_->FindPage([&](const CPage& each) { return &each == renamed; }) : nullptr;
   };
   const CPage* page = find_renamed();
-  if (!page || *title == page->title || !views_host().MayRename(*page, *title)) return;
+  if (!page || *title == page->title || !MayRename(*page, *title, page->kind())) return;
   if (CPage* still_there = find_renamed()) {
     still_there->Rename(*title, RenameFile::Yes);
     InvalidateAll();

@@ -1,6 +1,7 @@
 #include "shell/dialogs/outline/new_macro_dialog.h"
 
 #include "document/document.h"
+#include "document/macros/call_losses.h"
 #include "document/macros/macro_names.h"
 #include "krel/core/assertion.h"
 #include "krel/system/res_string.h"
@@ -8,7 +9,6 @@
 #include "resources/editor/string_ids.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/message_dialog.h"
-#include "shell/dialogs/outline/page_names.h"
 #include "shell/main_window.h"
 #include "views/text/text_window.h"
 
@@ -57,7 +57,7 @@ bool CNewMacroDialog::OnCommandId(int id) {
   }
   CString text;
   if (window_.selection().active()) text = window_.text().GetString(window_.selection().range());
-  if (WouldLoseTextAsCall(*this, window_.document(), name, nullptr, text)) {
+  if (!MayNameMacro(window_.document(), name, nullptr, text)) {
     SelectEditText(IDC_NEW_MACRO_NAME);
     return true;
   }

@@ -1,9 +1,9 @@
 #include "shell/dialogs/outline/new_page_dialog.h"
 
+#include "document/macros/call_losses.h"
 #include "krel/core/file_name.h"
 #include "resources/editor/dialogs/new_page_ids.h"
 #include "shell/dialogs/help_topic.h"
-#include "shell/dialogs/outline/page_names.h"
 #include "shell/dialogs/outline/page_properties_dialog.h"
 #include "views/text/text_window.h"
 
@@ -44,10 +44,10 @@ bool CNewPageDialog::OnCommandId(int id) {
 
 bool CNewPageDialog::CreateOrRenamePage() {
   const CString name = GetItemText(IDC_NEW_PAGE_NAME);
-  if (page_) return RenamePageAs(*this, *page_, name, page_->kind());
+  if (page_) return RenamePageAs(*page_, name, page_->kind());
   const CRootText& text = window_.text();
   const bool has_pages = text.MeasureRange(parent_page_, range_).pages > 0;
-  if (!MayBecomeCall(*this, window_.document(), name, text.GetString(range_), has_pages)) return false;
+  if (!MayBecomeCall(window_.document(), name, text.GetString(range_), has_pages)) return false;
   const std::optional<int> index = window_.page_ops().CreatePage(parent_page_, range_, name);
   if (index) page_ = &window_.root().page(*index);
   return page_ != nullptr;

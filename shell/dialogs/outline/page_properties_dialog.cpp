@@ -4,6 +4,7 @@
 
 #include "document/files/bindings.h"
 #include "document/files/paths.h"
+#include "document/macros/call_losses.h"
 #include "document/macros/macro_names.h"
 #include "document/outline_change.h"
 #include "krel/core/assertion.h"
@@ -13,7 +14,6 @@
 #include "shell/dialogs/help_topic.h"
 #include "shell/dialogs/message_box.h"
 #include "shell/dialogs/outline/new_macro_dialog.h"
-#include "shell/dialogs/outline/page_names.h"
 #include "shell/files/app_file_dialog.h"
 #include "shell/objects/function_index.h"
 
@@ -70,8 +70,8 @@ int ListedLanguage(const CPage& page) {
 
 }  // namespace
 
-bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, PageKind kind) {
-  return MayRename(dialog, page, name, kind) && page.Rename(name, RenameFile::No);
+bool RenamePageAs(CPage& page, std::string_view name, PageKind kind) {
+  return MayRename(page, name, kind) && page.Rename(name, RenameFile::No);
 }
 
 CPagePropertiesDialog::CPagePropertiesDialog(CWindow* owner, CPage& page)
@@ -158,7 +158,7 @@ bool CPagePropertiesDialog::Store() {
   if (leaves_call && (!page_.root().HasRoomForPages(1) || !page_.root().text().CheckRoomFor(page_.length() + 1))) {
     return false;
   }
-  if (!RenamePageAs(*this, page_, GetItemText(IDC_PAGE_NAME), ChosenKind())) return false;
+  if (!RenamePageAs(page_, GetItemText(IDC_PAGE_NAME), ChosenKind())) return false;
 
   if (std::exchange(page_.shortcut, shortcut_.shortcut()) != shortcut_.shortcut()) page_.handle().SetModified(true);
   page_.Rebind(GetItemText(IDC_PAGE_FILE));

@@ -40,4 +40,4 @@ class CPagePropertiesDialog final : public CAppDialog {
 
 // Renames a page that is, or is about to become, of that kind. False, after telling the user, when it cannot have the
 // name or the user would rather it kept its text.
-bool RenamePageAs(const CWindow& dialog, CPage& page, std::string_view name, PageKind kind);
+bool RenamePageAs(CPage& page, std::string_view name, PageKind kind);
