@@ -145,7 +145,11 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   WrittenFile result;
   while (true) {
     if (changed_outside && !overwrite_all_) {
-      if (LeaveFileToOthers(page)) return SaveResult::Saved;
+      if (LeaveFileToOthers(page)) {
+        // Its text joins the file of a page around it, which came before it and may have been written already.
+        CPage* file_page = page.handle().FilePage();
+        return file_page ? Save(*file_page) : SaveResult::Saved;
+      }
       const Answer answer = AskToOverwrite(page, path);
       if (answer == Answer::No) return SaveResult::Skipped;
       if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;

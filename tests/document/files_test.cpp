@@ -421,6 +421,20 @@ TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
   EXPECT_EQ(BothFiles(), "a+s|+b");
 }
 
+// Neither page had read the file, which the first one wrote: the second leaves it only then, after the file around
+// it was written.
+TEST_F(Files, APageThatLeavesItsFileAtItsTurnIsWrittenIntoTheFileAroundItInTheSameSave) {
+  AddRoot("{A:a{Sub:s}{B:b}}");
+  document_->header().set_fold_marks(false);
+  Page("A").linked_file = "a.c";
+  Page("Sub").linked_file = "s.c";
+  Page("B").linked_file = "s.c";
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_THAT(host_.left_files, ElementsAre("B: s.c, Sub > a.c"));
+  EXPECT_EQ(folder_.Read("s.c") + '|' + folder_.Read("a.c"), "s|ab");
+  EXPECT_FALSE(document_->handle().NeedsSaving());
+}
+
 TEST_F(Files, AContainerThatCannotBeWrittenLeavesAllAsItWas) {
   AddRoot("old");
   Save();

@@ -129,10 +129,9 @@ TEST_F(BoundPages, ASaveThatFindsTwoOnOneFileSaysWhichLeavesItBeforeItWrites) {
                 folder_.Path("main.c").str() + "'."));
   EXPECT_EQ(folder_.Read("x.c"), "a\r\n");
   told.Click("OK");
-  Type("x");
-  Save();
+  // In the same save: the file around it was written before the page left its own.
+  EXPECT_TRUE(Await([&] { return folder_.Read("main.c").view().find("b\r\n") != std::string_view::npos; }));
   EXPECT_EQ(folder_.Read("x.c"), "a\r\n");
-  EXPECT_THAT(folder_.Read("main.c").str(), HasSubstr("b\r\n"));
 }
 
 }  // namespace
