@@ -52,6 +52,7 @@ enum class Problem {
   NoTemporaryFile,    // the path, beside which no file could be made that a save can hold
   MacroNameInUse,     // the name: another macro has it, or a page that could not become its call
   CallWouldLoseText,  // the name: a page of it with text of its own would become the macro's call
+  FileIsTheDocument,  // the path, which a page was to be bound to
 };
 
 // A page that leaves its file to another page of the document, which is bound to the same file.

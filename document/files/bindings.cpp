@@ -19,6 +19,11 @@ namespace {
 
 bool IsFreeFor(const CDocument& document, std::string_view path, const CPage* page) {
   if (path.empty()) return true;
+  // Its text would go over the document, which is written after the text files.
+  if (IsSameFile(path, document.full_name())) {
+    document_host().Report(Problem::FileIsTheDocument, path);
+    return false;
+  }
   const CPage* owner = PageBoundTo(document, path, page);
   if (owner) document_host().ReportFileInUse(path, *owner);
   return owner == nullptr;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "krel/core/assertion.h"
+#include "krel/drawing/dc.h"
 #include "krel/system/res_string.h"
 #include "language/language.h"
 #include "resources/editor/dialogs/message_ids.h"
@@ -41,6 +42,14 @@ Entry FindEntry(const CString& list, int message_id) {
   return {.start = list.GetLength()};
 }
 
+// Where a control lies in the client area of its dialog.
+RECT ItemRect(HWND dialog, HWND item) {
+  RECT rect;
+  GetWindowRect(item, &rect);
+  MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 Answer Ask(CMessageDialog&& dialog, std::string_view text, std::initializer_list<Answer> buttons) {
   dialog.SetText(text);
   for (const Answer button : buttons) dialog.AddButton(button);
@@ -72,6 +81,7 @@ int CMessageDialog::DoModal() {
 bool CMessageDialog::OnInitDialog() {
   CheckButton(IDC_MESSAGE_SHOW_AGAIN, show_again_);
   SetItemText(IDC_MESSAGE_TEXT, text_);
+  MakeRoomForText();
   if (buttons_.empty()) return true;
 
   int id = IDC_MESSAGE_BUTTON_1;
@@ -83,6 +93,25 @@ bool CMessageDialog::OnInitDialog() {
   SendMessage(DM_SETDEFID, --id);
   FocusItem(id);
   return false;
+}
+
+// A long path can take more lines than the template has: the text, and the dialog with it, grow downwards.
+void CMessageDialog::MakeRoomForText() {
+  const HWND text = GetItem(IDC_MESSAGE_TEXT);
+  const RECT room = ItemRect(handle(), text);
+  RECT needed = room;
+  CMemoryDC dc;
+  SelectObject(dc.handle(), reinterpret_cast<HFONT>(SendMessageA(text, WM_GETFONT, 0, 0)));
+  dc.DrawText(text_, needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  const int extra = static_cast<int>(needed.bottom - room.bottom);
+  if (extra <= 0) return;
+  SetWindowPos(text, nullptr, 0, 0, room.right - room.left, needed.bottom - room.top, SWP_NOMOVE | SWP_NOZORDER);
+  for (int id = IDC_MESSAGE_BUTTON_1; id < IDC_MESSAGE_BUTTON_1 + kMaxButtons; ++id) {
+    const RECT button = ItemRect(handle(), GetItem(id));
+    SetWindowPos(GetItem(id), nullptr, button.left, button.top + extra, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  const RECT frame = GetWindowRect();
+  Move(frame.left, frame.top - extra / 2, frame.right - frame.left, frame.bottom - frame.top + extra);
 }
 
 bool CMessageDialog::OnCommandId(int id) {

@@ -37,6 +37,7 @@ class CMessageDialog : public CAppDialog {
 
  private:
   int button_count() const { return static_cast<int>(buttons_.size()); }
+  void MakeRoomForText();
 
   AnswerList list_;
   int message_id_;

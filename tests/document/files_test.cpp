@@ -500,6 +500,18 @@ TEST_F(Files, AFileIsBoundToOnePageOfTheDocumentOnly) {
   EXPECT_EQ(Page("part.c").linked_file, "part.c");
 }
 
+// The document's own file is no text file: a save would write a page's text over the document.
+TEST_F(Files, NoPageIsBoundToTheDocumentsOwnFile) {
+  AddRoot("main{Part:part}", "prog.c");
+  Save();
+  for (const char* name : {"doc.qv", "DOC.QV", "sub\\..\\doc.qv"}) EXPECT_FALSE(MayBind(Page("Part"), name)) << name;
+  EXPECT_FALSE(MayBindNew(*document_, folder_.Path("doc.qv")));
+  EXPECT_FALSE(Page("Part").Rename("doc.qv", RenameFile::Yes));
+  EXPECT_EQ(host_.TakeProblems(), std::vector<Problem>(5, Problem::FileIsTheDocument));
+  EXPECT_EQ(Page("Part").linked_file, "");
+  EXPECT_TRUE(MayBind(Page("Part"), "doc.c"));
+}
+
 TEST_F(Files, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent) {
   AddRoot("mine");
   Save();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "krel/core/file_system.h"
+#include "resources/editor/dialogs/message_ids.h"
 #include "resources/editor/dialogs/page_properties_ids.h"
 #include "tests/e2e/editor.h"
 #include "tests/support/desktop.h"
@@ -134,6 +135,41 @@ TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent
   Save();
   EXPECT_FALSE(HasDialog());
   Quit();
+}
+
+// A long name takes more lines than the box has at first: it grows, and shows them all above its buttons.
+TEST_F(OutsideChanges, AQuestionShowsAllOfALongName) {
+  const std::string name =
+      "the notes of the whole team for the release of the year and of the one after it, kept "
+      "by all of us in one place so that nobody loses them.qv";
+  Start(WriteDocument(name, "@root Notes\nmine\n"));
+  Save();
+  WriteDocument(name, "@root Theirs\ntheir text\n");
+  folder_.ShiftTime(name, 10);
+  Type("typed ");
+  PressSave();
+  CDialogBox box = Dialog("Confirmation");
+  const HWND text = box.Item(IDC_MESSAGE_TEXT);
+  RECT room;
+  GetClientRect(text, &room);
+  RECT needed = room;
+  // The font of the dialog's template; the dialog's own handle means nothing in this process.
+  const HDC dc = GetDC(text);
+  const HFONT font = CreateFontA(-MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  const HGDIOBJ before = SelectObject(dc, font);
+  DrawTextA(dc, box.Text(IDC_MESSAGE_TEXT).c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, before);
+  DeleteObject(font);
+  ReleaseDC(text, dc);
+  EXPECT_LE(needed.bottom, room.bottom);
+  RECT text_box;
+  RECT button;
+  GetWindowRect(text, &text_box);
+  GetWindowRect(box.Item(IDC_MESSAGE_BUTTON_1), &button);
+  EXPECT_LE(text_box.bottom, button.top);
+  box.Click("No");
+  QuitAnswering("No");
 }
 
 // As if a hundred saves were running in the folder, each holding its temporary file.

@@ -339,6 +339,8 @@ TEST_F(PageDialogs, NoRootOrPageIsBoundToTheFileOfAnother) {
   ExpectRefusal(properties, "lib.c' is the text file of the page 'Lib' in 'prog.c' already");
   properties.SetText(IDC_ROOT_FILE, "SUB\\..\\LIB.C");
   ExpectRefusal(properties, "the page 'Lib' in 'prog.c'");
+  properties.SetText(IDC_ROOT_FILE, "d.qv");
+  ExpectRefusal(properties, "d.qv' is the file of this document itself");
   properties.Click(IDCANCEL);
 
   roots.Click(IDC_ROOTS_ADD);
