@@ -12,9 +12,11 @@ void TakeContainerState(CDocument& document, const std::optional<FileInfo>& file
   }
 }
 
-bool MayReplaceContainer(const CDocument& document, const std::optional<FileInfo>& seen) {
+bool MayReplaceContainer(CDocument& document, const std::optional<FileInfo>& seen) {
   const auto& known = document.container_state;
   if (!seen || !known || !IsSameFile(known->path, document.full_name())) return true;
   if (known->stamp.Describes(seen->exact_time, seen->size)) return true;
-  return document_host().Confirm(Question::OverwriteDocument, document.full_name()) == Answer::Yes;
+  if (document_host().Confirm(Question::OverwriteDocument, document.full_name()) != Answer::Yes) return false;
+  TakeContainerState(document, seen);
+  return true;
 }

@@ -12,5 +12,6 @@ class CDocument;
 void TakeContainerState(CDocument& document, const std::optional<FileInfo>& file);
 // Whether a save may replace the document's file, which stands as `seen` tells: when this document knows it as it is
 // now, or has never read or written it under this name, or when the user says Yes to replacing what another program
-// wrote there. A file that is gone is written anew unasked.
-bool MayReplaceContainer(const CDocument& document, const std::optional<FileInfo>& seen);
+// wrote there. A file that is gone is written anew unasked. After Yes the document takes the file as one that it knows,
+// so that the rest of the save asks no more; a later change is asked about again.
+bool MayReplaceContainer(CDocument& document, const std::optional<FileInfo>& seen);

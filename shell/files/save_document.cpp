@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "document/document_host.h"
+#include "document/files/container_state.h"
 #include "document/files/document_io.h"
 #include "document/files/save_rollback.h"
 #include "krel/core/file_name.h"
@@ -53,6 +54,9 @@ bool ReplaceContainer(CDocument& document) {
 
 bool WriteDocument(CDocument& document, SaveMode mode) {
   const CFileActivity activity(IDS_SAVING, document.file_name());
+  // Asked before any file is written, so that No leaves them all as they are.
+  const bool writes_container = mode == SaveMode::Both || mode == SaveMode::DocumentOnly;
+  if (writes_container && !MayReplaceContainer(document, GetFileInfo(document.full_name()))) return false;
   document.handle().PropagateAllMacros();
   const SaveResult files = mode == SaveMode::DocumentOnly ? SaveResult::Saved : SaveTextFiles(document);
   if (files == SaveResult::Cancelled) return false;

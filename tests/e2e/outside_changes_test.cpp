@@ -115,7 +115,7 @@ TEST_F(OutsideChanges, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestio
 }
 
 TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent) {
-  Start(WriteDocument("d1.qv", "@root Notes\nmine\n"));
+  Start(WriteDocument("d1.qv", "@root d1.c [file=d1.c]\nmine\n"));
   Save();
   // Another program writes the document anew, with another root and another text.
   WriteDocument("d1.qv", "@root Theirs\ntheir text\n@root More\nmore\n");
@@ -125,7 +125,9 @@ TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent
   PressSave();
   ExpectBox("Confirmation", "d1.qv' has been modified by another application since it was opened or saved here", "No");
   EXPECT_FALSE(HasDialog());
+  // Asked before anything was written: the text file does not hold what their document lacks either.
   EXPECT_EQ(folder_.Read("d1.qv"), theirs);
+  EXPECT_EQ(folder_.Read("d1.c"), "mine\r\n");
 
   PressSave();
   ExpectBox("Confirmation", "Overwrite?", "Yes");
