@@ -187,7 +187,8 @@ void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segmen
     const bool opens = pieces[i].then == FoldStep::Open;
     CPageRecord& page = root.page(segments[opens ? i + 1 : i].page);
     FoldLineForm form = pieces[i].form;
-    // Blanks before another title than the page's are no form of its own.
+    // A begin line that gives another title than the page's tells nothing of how the page's title stands: the page
+    // keeps the blanks that it had.
     if (opens && pieces[i].title != page.title.view()) form.gap = FoldLineFormOf(page, FoldStep::Open).gap;
     GiveFoldLineForm(page, pieces[i].then, form);
     page.fold_lines |= kFoldLinesKnown;

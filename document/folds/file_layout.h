@@ -22,8 +22,8 @@ std::vector<FileSegment> LayOutFile(const CRootRecord& root, int file_page);
 
 // Whether pieces of a file have the steps of the segments, so that each piece stands for its segment.
 bool HasTheSteps(const std::vector<FileSegment>& segments, const std::vector<FoldPiece>& pieces);
-// Gives the pages of a file the forms of fold lines that the file has, as pieces of it that match the segments: which
-// of them follow text on their lines.
+// Gives the pages of a file the forms of fold lines that the file has, as pieces of it that match the segments: whether
+// each follows text on its line, what stands between its braces and its title or closing part, and its line end.
 void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segments,
                        const std::vector<FoldPiece>& pieces);
 // Before the file of a page is written: pages that do not know the forms of their fold lines, since an earlier version

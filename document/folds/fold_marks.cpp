@@ -178,7 +178,7 @@ FoldLineForm CFoldSyntax::FormOf(std::string_view text, const Mark& mark, size_t
   const std::string_view rest = LineOf(text, mark.line).substr((opens ? open_token_ : close_token_).view().size());
   FoldLineForm form{.follows_text = HasTextBefore(text, piece_start, mark.line.start)};
   if (opens) {
-    form.gap = OpenGapOf(std::min(rest.find_first_not_of(' '), std::min(rest.size(), kBlanksBeforeTitle)));
+    form.gap = OpenGapOf(std::min({rest.find_first_not_of(' '), rest.size(), kBlanksBeforeTitle}));
   } else if (rest.ends_with(closing_part_)) {
     form.gap = CloseGapOf(rest.substr(0, rest.size() - closing_part_.view().size()));
   }

@@ -57,7 +57,7 @@ class CFoldSyntax {
   // Cuts a text at its fold lines, each of which reaches from its token to the next line; what stands before the token
   // on its line is text. Every Open has its Close, for a mark without a partner stays text, as does a pair whose lines
   // hold more than a title, such as an end line with text after its braces; the last piece is the only one with End.
-  // Each piece tells the form of the fold line after it, in which the two lines above write it again.
+  // Each piece tells the form of the fold line after it, in which FoldOpenLine and FoldCloseLine write it again.
   std::vector<FoldPiece> Split(std::string_view text) const;
 
  private:
