@@ -44,11 +44,12 @@ constexpr uint8_t kCloseGapMask = 0x60;
 constexpr uint8_t kCloseGapOneBlank = 0x20;
 constexpr uint8_t kCloseGapNone = 0x40;
 constexpr uint8_t kCloseGapTab = 0x60;
-// One of the fold lines ended otherwise than the line before it: PageFields::fold_line_ends says how. Set as the
+// The page's fold lines were read from a file with their line ends: PageFields::fold_line_ends says which. Set as the
 // container is written, which keeps those in root items of their own.
 constexpr uint8_t kOwnFoldLineEnds = 0x80;
 
-// How a fold line ends, where it does not end as the line before it. Containers keep the values.
+// How a fold line ends: as it was read, or, for one that the editor made, as the line before it. Containers keep the
+// values.
 enum class FoldLineEnd : uint8_t { AsTheLineBefore, Lf, CrLf, Cr, None };
 
 // The values of PageFields::fold_line_ends, of the begin line and of the end line.

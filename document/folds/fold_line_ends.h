@@ -1,4 +1,5 @@
-// The line ends of fold lines that did not end as the line before them, which the page record has no room for.
+// The line ends of fold lines read from a file, which the page record has no room for. Each is kept as it was read, so
+// that an edit of the line before one, which Enter may end otherwise than the file's lines, does not change it.
 //
 // A container keeps them in root items of a kind of their own, one for each such page, which an earlier version reads
 // and writes back unchanged. The page's record marks that it has one (kOwnFoldLineEnds), and the item names the page

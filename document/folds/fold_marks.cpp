@@ -39,13 +39,6 @@ std::string_view FirstLineEnd(std::string_view text) {
   return text.substr(first, text.substr(first).starts_with("\r\n") ? 2 : 1);
 }
 
-// The last in a text, or none.
-std::string_view LastLineEnd(std::string_view text) {
-  const size_t last = text.find_last_of("\r\n");
-  if (last == kNotFound) return {};
-  return text[last] == '\n' && last > 0 && text[last - 1] == '\r' ? text.substr(last - 1, 2) : text.substr(last, 1);
-}
-
 constexpr std::pair<FoldLineEnd, std::string_view> kLineEnds[] = {
     {FoldLineEnd::Lf, "\n"}, {FoldLineEnd::CrLf, "\r\n"}, {FoldLineEnd::Cr, "\r"}, {FoldLineEnd::None, ""}};
 
@@ -56,13 +49,6 @@ std::string_view LineEndText(FoldLineEnd line_end) {
 
 FoldLineEnd LineEndCalled(std::string_view text) {
   return std::ranges::find(kLineEnds, text, &std::pair<FoldLineEnd, std::string_view>::second)->first;
-}
-
-// The line end before a fold line as the writer sees it: of the last line that it wrote, else the first line end of
-// the texts, else CR LF.
-std::string_view LineEndBefore(std::string_view last, std::string_view first) {
-  if (!last.empty()) return last;
-  return first.empty() ? "\r\n" : first;
 }
 
 std::string_view OpenGapText(uint8_t gap) {
@@ -156,20 +142,9 @@ std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
   }
   pieces.push_back({text.substr(done), FoldStep::End, {}, {}});
 
-  // A fold line keeps a line end of its own only where it would get another.
-  std::string_view first;
-  for (size_t i = 0; i < pieces.size() && first.empty(); ++i) first = FirstLineEnd(pieces[i].text);
-  std::string_view last;
-  for (size_t i = 0; i < line_ends.size(); ++i) {
-    if (const std::string_view in_text = LastLineEnd(pieces[i].text); !in_text.empty()) last = in_text;
-    const std::string_view next = pieces[i + 1].text;
-    const FoldLineForm as_before{};
-    const bool ends_file = i + 1 == line_ends.size() && next.empty();
-    if (line_ends[i] != FoldLineEndOf(as_before, LineEndBefore(last, first), next.empty() ? 0 : next[0], ends_file)) {
-      pieces[i].form.line_end = LineEndCalled(line_ends[i]);
-    }
-    if (!line_ends[i].empty()) last = line_ends[i];
-  }
+  // Each keeps its own, so that an edit of the line before it, such as a new line that Enter ends otherwise than the
+  // file's lines, does not change it.
+  for (size_t i = 0; i < line_ends.size(); ++i) pieces[i].form.line_end = LineEndCalled(line_ends[i]);
   return pieces;
 }
 

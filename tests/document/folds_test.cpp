@@ -280,6 +280,15 @@ TEST_F(Folds, AFoldLinesOwnLineEndIsKeptForItsPageAlone) {
   }
 }
 
+// Enter ends a line with CR LF in any file: the fold line after it keeps the line end that it was read with.
+TEST_F(Folds, AFoldLineKeepsItsLineEndWhenTheLineBeforeItEndsOtherwise) {
+  folder_.Write("a.c", "a\n//{{{ f\n//}}}\nc\n");
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  Type("f", "x\r\n");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "a\n//{{{ f\nx\r\n//}}}\nc\n");
+}
+
 // Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.
 TEST_F(Folds, AnOutsideChangeGivesTheFoldLinesTheirNewForm) {
   folder_.Write("a.c", "a //{{{ P\nb\n//}}}\nc\n");
