@@ -252,6 +252,11 @@ CString CPageBlock::NewFileOf(const CRoot& root, int page, int index) const {
 bool CPageBlock::MayLeaveFiles(const CRoot& root, int page) {
   for (int i = 0; i < page_count(); ++i) {
     const CString path = LinkedPath(root.document(), i);
+    // A name that came from another folder may mean the document here, which its text would go over.
+    if (IsSameFile(path, root.document().full_name())) {
+      document_host().Report(Problem::FileIsTheDocument, path);
+      return false;
+    }
     const std::optional<CString> holder = path.empty() ? std::nullopt : HolderOf(root.document(), i);
     if (!holder) continue;
     PageFields& fields = pages_[i].fields;

@@ -145,6 +145,19 @@ TEST_F(PageBlock, APageWhoseFileAnotherPageHoldsAsksAndLeavesIt) {
   EXPECT_THAT(host_.left_files, ElementsAre("U: u.c, U > main.c", "U: u.c, U > main.c"));
 }
 
+TEST_F(PageBlock, APageBoundToTheDocumentsOwnFileIsNotPasted) {
+  CRoot& root = AddRoot("top{U:u}");
+  Save();
+  Page("U").linked_file = "DOC.QV";
+  const CPageBlock copy(root, 0, Page("U").RangeWithMarker());
+  // As if it came from another folder: no page here holds the file.
+  Page("U").linked_file.Clear();
+  const std::string before = Outline();
+  EXPECT_FALSE(copy.Paste(root, 0, 0));
+  EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::FileIsTheDocument));
+  EXPECT_EQ(Outline(), before);
+}
+
 TEST_F(PageBlock, ACutPageThatIsPastedTwiceKeepsItsFileOnce) {
   CRoot& notes = AddRoot("notes", "Notes");
   CRoot& prog = AddRoot("{Lib:lib}", "prog");
