@@ -32,8 +32,10 @@ constexpr uint8_t kPageCallsVariable = 0x40;
 // The bits of PageFields::fold_lines: how the page's fold lines stood in its file when the file was read, and are
 // written again. An earlier version carries the byte unchanged, and leaves it at 0 in the pages that it made: those do
 // not know the forms, which their file as it stands then tells. A page that the editor makes has only kFoldLinesKnown.
-constexpr uint8_t kOpenLineFollowsText = 0x01;  // more than blanks and tabs before it on its line
-constexpr uint8_t kCloseLineFollowsText = 0x02;
+// A fold line that was read from a file stays on the line where the text before it ends, whatever the user types
+// there; one that the editor makes gets a line of its own when text comes before it.
+constexpr uint8_t kOpenLineSharesLine = 0x01;
+constexpr uint8_t kCloseLineSharesLine = 0x02;
 constexpr uint8_t kFoldLinesKnown = 0x04;
 // What stands between a begin line's braces and its title. Two blanks, which the editor writes, are 0.
 constexpr uint8_t kOpenGapMask = 0x18;

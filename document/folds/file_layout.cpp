@@ -53,13 +53,14 @@ std::vector<TextRange> CFileWriter::WriteAll(const CFoldSyntax* syntax) {
   return fold_lines;
 }
 
-// A fold line that followed text on its line when the file was read follows it again, in the form that it had.
-// Others get a line of their own.
+// A fold line that was read from a file stays where the text before it ends, so that what the user types before it
+// or takes away there changes that line alone; it has the form that it was read in. The editor's own fold lines get a
+// line of their own.
 TextRange CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, size_t next) {
   const bool opens = step == FoldStep::Open;
   const CPage& page = root_.page(segments_[opens ? next : next - 1].page);
   const FoldLineForm form = FoldLineFormOf(page, step);
-  if (line_has_text_ && !form.follows_text) {
+  if (line_has_text_ && !form.shares_line) {
     // A line end that was the user's stays with the line that it ended.
     if (const auto line_end = TakeLeadingLineEnd(next)) {
       WriteRange(*line_end);
@@ -189,7 +190,10 @@ void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segmen
     FoldLineForm form = pieces[i].form;
     // A begin line that gives another title than the page's tells nothing of how the page's title stands: the page
     // keeps the blanks that it had.
-    if (opens && pieces[i].title != page.title.view()) form.gap = FoldLineFormOf(page, FoldStep::Open).gap;
+    const FoldLineForm had = FoldLineFormOf(page, pieces[i].then);
+    if (opens && pieces[i].title != page.title.view()) form.gap = had.gap;
+    // A line end just before the fold line may be one that the writer put there, for a fold line of the editor's.
+    if (pieces[i].text.ends_with('\n') || pieces[i].text.ends_with('\r')) form.shares_line = had.shares_line;
     GiveFoldLineForm(page, pieces[i].then, form);
     page.fold_lines |= kFoldLinesKnown;
   }

@@ -21,14 +21,6 @@ std::string_view LineOf(std::string_view text, TextRange line) {
   return bytes.substr(0, bytes.find_first_of("\r\n"));
 }
 
-// Whether a line holds more than blanks and tabs before an offset, looking back no further than `from`.
-bool HasTextBefore(std::string_view text, size_t from, size_t offset) {
-  const std::string_view before = text.substr(from, offset - from);
-  const size_t line_start = before.find_last_of("\r\n");
-  const std::string_view line = line_start == kNotFound ? before : before.substr(line_start + 1);
-  return line.find_first_not_of(" \t") != kNotFound;
-}
-
 // The writer puts two blanks between the braces and a title, other programs one; more belong to the title.
 constexpr size_t kBlanksBeforeTitle = 2;
 
@@ -82,21 +74,21 @@ uint8_t CloseGapOf(std::string_view text) {
   return 0;
 }
 
-uint8_t FollowsTextBit(FoldStep step) { return step == FoldStep::Open ? kOpenLineFollowsText : kCloseLineFollowsText; }
+uint8_t SharesLineBit(FoldStep step) { return step == FoldStep::Open ? kOpenLineSharesLine : kCloseLineSharesLine; }
 uint8_t GapMask(FoldStep step) { return step == FoldStep::Open ? kOpenGapMask : kCloseGapMask; }
 
 }  // namespace
 
 FoldLineForm FoldLineFormOf(const PageFields& page, FoldStep step) {
-  return {.follows_text = (page.fold_lines & FollowsTextBit(step)) != 0,
+  return {.shares_line = (page.fold_lines & SharesLineBit(step)) != 0,
           .gap = static_cast<uint8_t>(page.fold_lines & GapMask(step)),
           .line_end = step == FoldStep::Open ? page.fold_line_ends.open : page.fold_line_ends.close};
 }
 
 void GiveFoldLineForm(PageFields& page, FoldStep step, const FoldLineForm& form) {
-  const uint8_t kept = page.fold_lines & ~(FollowsTextBit(step) | GapMask(step));
+  const uint8_t kept = page.fold_lines & ~(SharesLineBit(step) | GapMask(step));
   page.fold_lines =
-      static_cast<uint8_t>(kept | (form.follows_text ? FollowsTextBit(step) : 0) | (form.gap & GapMask(step)));
+      static_cast<uint8_t>(kept | (form.shares_line ? SharesLineBit(step) : 0) | (form.gap & GapMask(step)));
   (step == FoldStep::Open ? page.fold_line_ends.open : page.fold_line_ends.close) = form.line_end;
 }
 
@@ -135,7 +127,7 @@ std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
   int done = 0;
   for (const Mark& mark : FindMarks(text)) {
     if (!mark.folds) continue;
-    pieces.push_back({text.substr(done, mark.line.start - done), mark.step, {}, FormOf(text, mark, done)});
+    pieces.push_back({text.substr(done, mark.line.start - done), mark.step, {}, FormOf(text, mark)});
     if (mark.step == FoldStep::Open) pieces.back().title = TitleOf(LineOf(text, mark.line));
     line_ends.push_back(FirstLineEnd(text.substr(mark.line.start, mark.line.length)));
     done = mark.line.end();
@@ -148,10 +140,10 @@ std::vector<FoldPiece> CFoldSyntax::Split(std::string_view text) const {
   return pieces;
 }
 
-FoldLineForm CFoldSyntax::FormOf(std::string_view text, const Mark& mark, size_t piece_start) const {
+FoldLineForm CFoldSyntax::FormOf(std::string_view text, const Mark& mark) const {
   const bool opens = mark.step == FoldStep::Open;
   const std::string_view rest = LineOf(text, mark.line).substr((opens ? open_token_ : close_token_).view().size());
-  FoldLineForm form{.follows_text = HasTextBefore(text, piece_start, mark.line.start)};
+  FoldLineForm form{.shares_line = true};
   if (opens) {
     form.gap = OpenGapOf(std::min({rest.find_first_not_of(' '), rest.size(), kBlanksBeforeTitle}));
   } else if (rest.ends_with(closing_part_)) {

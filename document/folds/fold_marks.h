@@ -20,7 +20,7 @@ enum class FoldStep { Open, Close, End };
 
 // How a fold line stands in its file, but for its title: what a page keeps of it in fold_lines and fold_line_ends.
 struct FoldLineForm {
-  bool follows_text = false;  // more than blanks and tabs before it on its line
+  bool shares_line = false;  // stays where the text before it ends, as a fold line read from a file does
   uint8_t gap = 0;            // one of the kOpenGap values for a begin line, of the kCloseGap values for an end line
   FoldLineEnd line_end = FoldLineEnd::AsTheLineBefore;
 
@@ -70,7 +70,7 @@ class CFoldSyntax {
   std::vector<Mark> FindMarks(std::string_view text) const;
   bool Folds(std::string_view open_line, std::string_view close_line) const;
   std::string_view TitleOf(std::string_view open_line) const;
-  FoldLineForm FormOf(std::string_view text, const Mark& mark, size_t piece_start) const;
+  FoldLineForm FormOf(std::string_view text, const Mark& mark) const;
 
   CString open_token_;
   CString close_token_;

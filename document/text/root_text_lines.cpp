@@ -170,12 +170,11 @@ int CRootText::SubPageLines(int page, int offset, int fold_lines) const {
   return lines;
 }
 
-// The writer of a file puts a fold line that would follow text on its line on the next line, unless it followed text
-// when the file was read: with the line end that comes next in the text, or else with a line end of its own, which
-// these count.
+// The writer of a file puts a fold line of the editor's that would follow text on its line on the next line: with the
+// line end that comes next in the text, or else with a line end of its own, which these count.
 int CRootText::LineEndsAddedBeforeOpen(int sub_page) const {
   const CPageRecord& page = root_.page(sub_page);
-  if (page.fold_lines & kOpenLineFollowsText) return 0;
+  if (page.fold_lines & kOpenLineSharesLine) return 0;
   const int parent = root_.ParentOf(sub_page);
   const bool added =
       HasTextBeforeInFile(parent, page.marker(), sub_page - 1) && !LineEndFollowsInFile(sub_page, page.start());
@@ -184,7 +183,7 @@ int CRootText::LineEndsAddedBeforeOpen(int sub_page) const {
 
 int CRootText::LineEndsAddedBeforeClose(int sub_page) const {
   const CPageRecord& page = root_.page(sub_page);
-  if (page.fold_lines & kCloseLineFollowsText) return 0;
+  if (page.fold_lines & kCloseLineSharesLine) return 0;
   const int last = root_.HasChildren(sub_page) ? root_.SubtreeEnd(sub_page) - 1 : sub_page;
   const bool added =
       HasTextBeforeInFile(sub_page, page.end(), last) && !LineEndFollowsInFile(root_.ParentOf(sub_page), page.end());

@@ -214,7 +214,9 @@ TEST_F(Folds, ADocumentOfAnEarlierVersionKeepsTheLinesOfItsFiles) {
     // The forms are the document's now.
     ASSERT_EQ(Save(), SaveResult::Saved);
     ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
-    EXPECT_EQ(Page("g").fold_lines, kFoldLinesKnown | kCloseLineFollowsText);
+    // A tab before a fold line is the file's, but a line end may be one that the writer of that version added.
+    const uint8_t open = std::string_view(name) == "a.c" ? kOpenLineSharesLine : 0;
+    EXPECT_EQ(Page("g").fold_lines, kFoldLinesKnown | open | kCloseLineSharesLine);
     RemoveFile(folder_.Path(name));
     Type("g", "");
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
@@ -287,6 +289,39 @@ TEST_F(Folds, AFoldLineKeepsItsLineEndWhenTheLineBeforeItEndsOtherwise) {
   Type("f", "x\r\n");
   EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
   EXPECT_EQ(folder_.Read("a.c"), "a\n//{{{ f\nx\r\n//}}}\nc\n");
+}
+
+// What the user types before a fold line read from a file, or a line end that the user takes away before one, changes
+// that line alone: the fold line stays where it stood, and reads back into the same pages.
+TEST_F(Folds, AnEditBeforeAFoldLineChangesOnlyThatLine) {
+  const char* const cases[][3] = {
+      // file, text of the root before the edit, after
+      {"{\n\t\t//{{{ f\n\t\tint x;\n\t\t//}}}\n\n}\n", "x;\n\t\t", "x;\nX\t\t"},
+      {"a\n//{{{  P\nb\n//}}}\n", "a\n", "a\nY"},
+      {"a\n//{{{ f\nb\n//}}}\nc\n", "b\n", "b"},
+      {"a\n//{{{ f\nb\n//}}}\nc\n", "a\n", "a"},
+      {"a\r\n  //{{{ f\r\n  b\r\n  //}}}\r\nc\r\n", "b\r\n  ", "b\r\n1 "},
+  };
+  for (const auto& [file, from, to] : cases) {
+    SCOPED_TRACE(testing::Message() << file << from);
+    folder_.Write("a.c", file);
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    CRootText& text = document_->root(0).text();
+    const size_t found = text.GetString({0, text.length()}).view().find(from);
+    ASSERT_NE(found, std::string::npos);
+    const int offset = static_cast<int>(found);
+    ASSERT_TRUE(text.ReplaceText(text.PageAt(offset), {offset, Length(from)}, to));
+    document_->root(0).page(text.PageAt(offset)).handle().SetModified(true);
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    std::string expected = file;
+    expected.replace(expected.find(from), std::string_view(from).size(), to);
+    EXPECT_EQ(folder_.Read("a.c"), expected);
+    ExpectLineNumbersOf(expected);
+
+    const std::string outline = Outline();
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Outline(), outline);
+  }
 }
 
 // Another program may put code before a mark, or take it away; the fold lines are written as the file has them now.

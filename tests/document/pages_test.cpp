@@ -179,7 +179,7 @@ TEST_F(Pages, TheDeepestTreeNeedsNoStack) {
   document_->SetFileName(folder_.Path("doc.qv"), CDocument::HeaderName::Set);
   Type("deep.c", "x");
   Save();
-  EXPECT_TRUE(folder_.Read("deep.c") == "x\n" + source);
+  EXPECT_TRUE(folder_.Read("deep.c") == "x" + source);
   ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
   EXPECT_EQ(document_->root(0).handle().DeleteSubPages(0), kMaxPages - 1);
 }
