@@ -56,6 +56,9 @@ class CFileReplacement {
   const std::optional<FileInfo>& written() const { return written_; }
 
  private:
+  CString KeepOldFile() const;
+  bool IsWrittenSinceSeen(const CString& old_file) const;
+  void PutBack(const CString& old_file) const;
   bool Fail(ReplacementFailure failure);
   void Discard();
 

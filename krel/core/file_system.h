@@ -78,7 +78,12 @@ std::optional<FileInfo> GetOpenFileInfo(std::FILE* stream);
 CString FollowLinks(std::string_view path);
 
 // Renames `source` to `target` in one step. A file that is replaced hands its attributes and permissions on to the new
-// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open, or when
-// `last_look`, asked as the last step before the renaming, says no.
+// one. Fails, leaving the target as it was, when that is write-protected, a folder or (on Windows) open, when
+// `last_look`, asked as the last step before the renaming, says no, or when a target that was missing at the start has
+// come meanwhile.
 [[nodiscard]] bool MoveFileOver(std::string_view source, std::string_view target,
                                 const std::function<bool()>& last_look = {});
+
+// Gives a file a second name, which must be free: both lead to the same bytes until one of them is renamed over or
+// removed. False where the file system has no such names.
+[[nodiscard]] bool LinkFile(std::string_view file, std::string_view new_name);

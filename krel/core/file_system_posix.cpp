@@ -184,5 +184,15 @@ bool MoveFileOver(std::string_view source, std::string_view target, const std::f
   struct stat status {};
   if (stat(to.c_str(), &status) == 0) chmod(from.c_str(), status.st_mode & 07777);
   if (last_look && !last_look()) return false;
+  // A name that was free is taken only while it still is.
+  if (!old) {
+    if (link(from.c_str(), to.c_str()) != 0) return false;
+    unlink(from.c_str());
+    return true;
+  }
   return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool LinkFile(std::string_view file, std::string_view new_name) {
+  return link(ToNative(file).c_str(), ToNative(new_name).c_str()) == 0;
 }

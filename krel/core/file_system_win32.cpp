@@ -218,11 +218,17 @@ bool MoveFileOver(std::string_view source, std::string_view target, const std::f
   const CString from = source;
   const CString to = target;
   WIN32_FILE_ATTRIBUTE_DATA old;
-  if (GetFileAttributesExA(to.c_str(), GetFileExInfoStandard, &old)) {
+  const bool exists = GetFileAttributesExA(to.c_str(), GetFileExInfoStandard, &old);
+  if (exists) {
     if (old.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) return false;
     HandOnAttributes(to, old, from);
   }
   // ReplaceFile would keep the attributes by itself, but between its two renames there is no file under the name.
   if (last_look && !last_look()) return false;
-  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  const DWORD replace = exists ? MOVEFILE_REPLACE_EXISTING : 0;
+  return MoveFileExA(from.c_str(), to.c_str(), replace | MOVEFILE_WRITE_THROUGH);
+}
+
+bool LinkFile(std::string_view file, std::string_view new_name) {
+  return CreateHardLinkA(CString(new_name).c_str(), CString(file).c_str(), nullptr);
 }

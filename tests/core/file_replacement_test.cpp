@@ -141,3 +141,13 @@ TEST(FileReplacement, ReplacesOnlyWhatItWasToldOfWhenAsked) {
     EXPECT_THAT(folder.Names(), ElementsAre("a.c"));
   }
 }
+
+// Whatever another program writes up to the renaming stays: a file that comes under a free name is not replaced.
+TEST(FileReplacement, AFileThatComesAtTheLastLookIsNotReplaced) {
+  const CScratchFolder folder;
+  const CString source = folder.Write("new.c", "new");
+  const CString target = folder.Path("a.c");
+  EXPECT_FALSE(MoveFileOver(source, target, [&] { return !folder.Write("a.c", "theirs").empty(); }));
+  EXPECT_EQ(folder.Read("a.c"), "theirs");
+  EXPECT_EQ(folder.Read("new.c"), "new");
+}
