@@ -6,6 +6,7 @@
 #include "document/document_host.h"
 #include "document/files/bindings.h"
 #include "document/files/paths.h"
+#include "document/folds/fold_marks.h"
 #include "document/macros/macro_names.h"
 #include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
@@ -13,7 +14,7 @@
 namespace {
 
 void Retitle(CPage& page, std::string_view title) {
-  page.title = title;
+  RetitleFoldLine(page, title);
   page.handle().SetModified(true);
 }
 

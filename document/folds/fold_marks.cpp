@@ -92,6 +92,16 @@ void GiveFoldLineForm(PageFields& page, FoldStep step, const FoldLineForm& form)
   (step == FoldStep::Open ? page.fold_line_ends.open : page.fold_line_ends.close) = form.line_end;
 }
 
+// A tab that began the title stood right after the braces: a title without one gets the editor's blanks there.
+void RetitleFoldLine(PageFields& page, std::string_view title) {
+  FoldLineForm form = FoldLineFormOf(page, FoldStep::Open);
+  if (form.gap == kOpenGapNone && page.title.view().starts_with('\t') && !title.starts_with('\t')) {
+    form.gap = 0;
+    GiveFoldLineForm(page, FoldStep::Open, form);
+  }
+  page.title = title;
+}
+
 std::string_view FoldLineEndOf(const FoldLineForm& form, std::string_view line_before, char next, bool ends_file) {
   const bool own = form.line_end != FoldLineEnd::AsTheLineBefore && (form.line_end != FoldLineEnd::None || ends_file);
   const std::string_view line_end = own ? LineEndText(form.line_end) : line_before;

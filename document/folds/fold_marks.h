@@ -29,6 +29,8 @@ struct FoldLineForm {
 
 FoldLineForm FoldLineFormOf(const PageFields& page, FoldStep step);
 void GiveFoldLineForm(PageFields& page, FoldStep step, const FoldLineForm& form);
+// Gives the page a new title, which its begin line keeps the form around.
+void RetitleFoldLine(PageFields& page, std::string_view title);
 
 // The line end of a fold line in that form, after a line that ended so and before that byte (0 where a fold line or
 // nothing follows). One of its own it keeps, but none only at the end of the file; else it ends as the line before

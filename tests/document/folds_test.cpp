@@ -152,7 +152,7 @@ TEST_F(Folds, AFoldLineIsWrittenBackAsItWasRead) {
 }
 
 // Of the forms that a save does not keep, each becomes the editor's own; a renamed page keeps its form around the new
-// title, but for a title that would lose a leading blank to it.
+// title, but for a title that would lose a leading blank to it, or one that loses the tab that began it.
 TEST_F(Folds, AFoldLineThatTheSaveDoesNotKeepBecomesTheEditorsForm) {
   const char* const cases[][4] = {
       // name, file, new title of the first page or none, as written back
@@ -161,6 +161,8 @@ TEST_F(Folds, AFoldLineThatTheSaveDoesNotKeepBecomesTheEditorsForm) {
       {"a.mod", "(*{{{\n(*}}}*)\n", "", "(*{{{*)\n(*}}}*)\n"},
       {"a.c", "x; //{{{ f\n//}}}\n", "renamed", "x; //{{{ renamed\n//}}}\n"},
       {"a.c", "//{{{f\n//}}}\n", " blank", "//{{{   blank\n//}}}\n"},
+      {"a.c", "//{{{\ttab\n//}}}\n", "renamed", "//{{{  renamed\n//}}}\n"},
+      {"a.c", "//{{{\ttab\n//}}}\n", "\tretabbed", "//{{{\tretabbed\n//}}}\n"},
   };
   for (const auto& [name, file, title, written] : cases) {
     SCOPED_TRACE(file);
