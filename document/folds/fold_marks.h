@@ -21,7 +21,7 @@ enum class FoldStep { Open, Close, End };
 // How a fold line stands in its file, but for its title: what a page keeps of it in fold_lines and fold_line_ends.
 struct FoldLineForm {
   bool shares_line = false;  // stays where the text before it ends, as a fold line read from a file does
-  uint8_t gap = 0;            // one of the kOpenGap values for a begin line, of the kCloseGap values for an end line
+  uint8_t gap = 0;           // one of the kOpenGap values for a begin line, of the kCloseGap values for an end line
   FoldLineEnd line_end = FoldLineEnd::AsTheLineBefore;
 
   bool operator==(const FoldLineForm&) const = default;
