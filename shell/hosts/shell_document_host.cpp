@@ -119,7 +119,8 @@ class CShellDocumentHost final : public CDocumentHost {
   }
 
   Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override {
-    const CString text = CResString(IDS_ASK_OVERWRITE_UNREAD_FILE).Substitute(CString(path), page.title);
+    const int question = page.IsFirstPage() ? IDS_ASK_OVERWRITE_UNREAD_ROOT_FILE : IDS_ASK_OVERWRITE_UNREAD_FILE;
+    const CString text = CResString(question).Substitute(CString(path), page.title);
     return ::Confirm(Owner(), IDS_ASK_OVERWRITE_UNREAD_FILE, text,
                      {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
   }

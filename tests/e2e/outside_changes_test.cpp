@@ -104,7 +104,7 @@ TEST_F(OutsideChanges, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestio
   bind("v.cpp");
   PressSave();
   // Not another program's change: the page has never read the file.
-  ExpectBox("Confirmation", "v.cpp' exists, and was never read into the page 't.cpp'", "Cancel");
+  ExpectBox("Confirmation", "v.cpp' exists, and was never read into the root 't.cpp'", "Cancel");
   bind("u.cpp");
   Type("+");
   Save();
