@@ -85,5 +85,6 @@ CString FollowLinks(std::string_view path);
                                 const std::function<bool()>& last_look = {});
 
 // Gives a file a second name, which must be free: both lead to the same bytes until one of them is renamed over or
-// removed. False where the file system has no such names.
+// removed. False where the file system has no such names, and (on Windows) while another program holds the file in a
+// way that would keep the second name from being removed.
 [[nodiscard]] bool LinkFile(std::string_view file, std::string_view new_name);

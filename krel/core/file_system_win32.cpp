@@ -229,6 +229,11 @@ bool MoveFileOver(std::string_view source, std::string_view target, const std::f
   return MoveFileExA(from.c_str(), to.c_str(), replace | MOVEFILE_WRITE_THROUGH);
 }
 
+// A file that another program holds without leave to remove it would keep the new name until that program lets go.
 bool LinkFile(std::string_view file, std::string_view new_name) {
-  return CreateHardLinkA(CString(new_name).c_str(), CString(file).c_str(), nullptr);
+  const CString existing = file;
+  HANDLE removable = CreateFileA(existing.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (removable == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(removable);
+  return CreateHardLinkA(CString(new_name).c_str(), existing.c_str(), nullptr);
 }
