@@ -193,6 +193,8 @@ class CRootText {
   bool LineEndFollowsInFile(int page, int offset) const;
   int LineEndsAddedBeforeOpen(int sub_page) const;
   int LineEndsAddedBeforeClose(int sub_page) const;
+  int CloseLineEnds(int sub_page) const;
+  bool EndsItsFile(int sub_page) const;
 
   std::vector<TextRange> FilledLines(int page, TextRange range) const;
   TextRange LeadingBlanks(int page, TextRange line) const;

@@ -164,8 +164,8 @@ int CRootText::SubPageLines(int page, int offset, int fold_lines) const {
   const int end = PageIndexAfter(page, std::min(offset, root_.page(page).end()));
   int lines = 0;
   for (int sub = root_.NextInSameFile(page + 1, end); sub < end; sub = root_.NextInSameFile(sub + 1, end)) {
-    lines += root_.page(sub).line_count + fold_lines;
-    if (fold_lines > 0) lines += LineEndsAddedBeforeOpen(sub) + LineEndsAddedBeforeClose(sub);
+    lines += root_.page(sub).line_count;
+    if (fold_lines > 0) lines += 1 + CloseLineEnds(sub) + LineEndsAddedBeforeOpen(sub) + LineEndsAddedBeforeClose(sub);
   }
   return lines;
 }
@@ -188,6 +188,27 @@ int CRootText::LineEndsAddedBeforeClose(int sub_page) const {
   const bool added =
       HasTextBeforeInFile(sub_page, page.end(), last) && !LineEndFollowsInFile(root_.ParentOf(sub_page), page.end());
   return added ? 1 : 0;
+}
+
+// An end line that was read without a line end, at the end of the file, ends no line while nothing follows it.
+int CRootText::CloseLineEnds(int sub_page) const {
+  const bool has_none = root_.page(sub_page).fold_line_ends.close == FoldLineEnd::None;
+  return has_none && EndsItsFile(sub_page) ? 0 : 1;
+}
+
+// Whether nothing of the file follows the sub-page's end line.
+bool CRootText::EndsItsFile(int sub_page) const {
+  const int page = root_.ParentOf(sub_page);
+  // A parent in the same file has an end line of its own after it.
+  if (root_.page(page).linked_file.empty() && root_.ParentOf(page) != kNoPage) return false;
+  for (int offset = root_.page(sub_page).end();;) {
+    const TextRange piece = OwnTextFrom(page, offset);
+    if (piece.length > 0) return false;
+    const int child = NextChildPage(page, piece.end());
+    if (child == kNoPage) return true;
+    if (root_.page(child).IsPartOfRootFile()) return false;
+    offset = root_.page(child).end();
+  }
 }
 
 // Whether the file has more than blanks and tabs on its line before an offset of the page's own text, where `previous`
@@ -245,7 +266,8 @@ std::optional<TextPlace> CRootText::FindLine(int page, int line) const {
 
     if (child == kNoPage) {
       if (place.page == page) return std::nullopt;
-      missing = std::max(missing - (fold_line == 0 ? 0 : 1 + LineEndsAddedBeforeClose(place.page)), 0);
+      const int close_lines = fold_line == 0 ? 0 : CloseLineEnds(place.page) + LineEndsAddedBeforeClose(place.page);
+      missing = std::max(missing - close_lines, 0);
       place = {root_.ParentOf(place.page), piece_end};
     } else if (root_.page(child).IsPartOfRootFile()) {
       missing = std::max(missing - (fold_line == 0 ? 0 : 1 + LineEndsAddedBeforeOpen(child)), 0);

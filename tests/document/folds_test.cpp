@@ -284,6 +284,22 @@ TEST_F(Folds, AFoldLinesOwnLineEndIsKeptForItsPageAlone) {
   }
 }
 
+// An end line without a line end is the file's last line, where Go to line and the status bar end too.
+TEST_F(Folds, AnEndLineWithoutALineEndIsTheLastLine) {
+  for (const char* file : {"a\n//{{{ f\nb\n//}}}", "a\r\n//{{{ f\r\nb\r\n//{{{ g\r\nc\r\n//}}}\r\n//}}}"}) {
+    SCOPED_TRACE(file);
+    folder_.Write("a.c", file);
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    const CRootText& text = document_->root(0).text();
+    const int last = static_cast<int>(std::ranges::count(std::string_view(file), '\n')) + 1;
+    EXPECT_TRUE(text.FindLine(0, last));
+    EXPECT_FALSE(text.FindLine(0, last + 1));
+    const int end = text.length();
+    EXPECT_EQ(text.PageLineBase(0) + text.ChildLinesBefore(0, end) + text.CountLines(0, {0, end}) + 1, last);
+    ExpectLineNumbersOf(file);
+  }
+}
+
 // Enter ends a line with CR LF in any file: the fold line after it keeps the line end that it was read with.
 TEST_F(Folds, AFoldLineKeepsItsLineEndWhenTheLineBeforeItEndsOtherwise) {
   folder_.Write("a.c", "a\n//{{{ f\n//}}}\nc\n");
