@@ -97,8 +97,21 @@ class CDocument final : public CDocumentFile {
   // A page that is bound anew to a file that this document wrote knows it as this document left it: so the next save
   // asks before overwriting it only when another program has written it since.
   void RecallWrittenFile(CPage& page) const;
+  // A page that leaves the document with its file, as by a cut, may come back by a paste.
+  void RememberFileOfDeletedPage(const CPage& page);
+  // A pasted page that is one that left, with its title, its text and its file, knows the file as that page did; any
+  // other pasted page has never read its file, and the next save asks before it writes over that.
+  void RecallFileOfPastedPage(CPage& page) const;
 
  private:
+  // What a page that left knew of its file.
+  struct LeftFile {
+    CString title;
+    size_t text_hash = 0;
+    uint32_t file_time = 0;
+    FileStamp stamp;
+  };
+
   friend class CDocumentHandle;
 
   std::unique_ptr<CRootRecord> NewRoot() override;
@@ -108,4 +121,5 @@ class CDocument final : public CDocumentFile {
   bool modified_ = false;
   // By the lower-case full path; only while the document is open.
   std::unordered_map<std::string, std::pair<uint32_t, FileStamp>> written_files_;
+  std::unordered_map<std::string, LeftFile> left_files_;  // the same
 };

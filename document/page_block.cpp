@@ -98,7 +98,10 @@ bool InsertBlock(CRoot& root, int page, int offset, std::string_view text, std::
     const int first = root.FirstPageBeyond(offset);
     for (PageDraft& draft : pages) draft.range.start += offset;
     root.InsertPages(page, pages);
-    for (int i = first; i < first + count; ++i) root.page(i).modified = true;
+    for (int i = first; i < first + count; ++i) {
+      root.page(i).modified = true;
+      root.document().RecallFileOfPastedPage(root.page(i));
+    }
   }
   root.page(page).handle().SetModified(true);
   return true;

@@ -88,6 +88,7 @@ PageDraft CRoot::DraftPage(TextRange range, std::string_view title) const {
 }
 
 void CRoot::OnDeletingPages(int first, int count) {
+  for (int i = first; i < first + count; ++i) document().RememberFileOfDeletedPage(page(i));
   if (!file().keep_counts()) return;
   for (int i = view_count() - 1; i > 0; --i) {
     if (view(i).opened_page < first || view(i).opened_page >= first + count) continue;

@@ -217,6 +217,22 @@ void CDocument::RecallWrittenFile(CPage& page) const {
   page.file_stamp = known->second.second;
 }
 
+void CDocument::RememberFileOfDeletedPage(const CPage& page) {
+  if (!page.handle().HasLinkedFile() || !page.file_stamp) return;
+  const CString text = page.GetText();
+  left_files_[WrittenFileKey(page)] = {page.title, std::hash<std::string_view>{}(text), page.file_time,
+                                       *page.file_stamp};
+}
+
+void CDocument::RecallFileOfPastedPage(CPage& page) const {
+  if (!page.handle().HasLinkedFile()) return;
+  const auto known = left_files_.find(WrittenFileKey(page));
+  if (known == left_files_.end() || known->second.title != page.title) return;
+  if (known->second.text_hash != std::hash<std::string_view>{}(page.GetText())) return;
+  page.file_time = known->second.file_time;
+  page.file_stamp = known->second.stamp;
+}
+
 SaveResult SaveTextFiles(CDocument& document) { return CTextFileSaver(document).SaveAll(); }
 
 bool WriteContainer(CDocument& document) {

@@ -2,6 +2,7 @@
 #include "document/files/bindings.h"
 #include "document/files/paths.h"
 #include "document/files/save_rollback.h"
+#include "document/page_block.h"
 #include "tests/document/container_fixture.h"
 #include "tests/document/document_fixture.h"
 #include "tests/support/assertion_catcher.h"
@@ -411,6 +412,31 @@ TEST_F(Files, TheCopyOfABoundPageLeavesTheFileToIt) {
   Type("B", "copy");
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(BothFiles(), "copy+ba+s|+b");
+}
+
+// The page that was cut comes back with what it knew of its file; an older copy of it has never read the file.
+TEST_F(Files, APageThatIsCutAndPastedBackKnowsItsFile) {
+  EditTwoFiles();
+  CRoot& root = document_->root(0);
+  const auto cut = [&] {
+    const TextRange whole{Page("B").marker(), Page("B").end() - Page("B").marker()};
+    const auto block = CPageBlock::Parse(*CPageBlock(root, 0, whole).Serialize());
+    root.text().DeleteText(0, whole.start, whole.length);
+    return block;
+  };
+  const auto older = cut();
+  ASSERT_TRUE(older && older->Paste(root, 0, 0));
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_THAT(host_.unread_files_asked, IsEmpty());
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+
+  Type("B", "newer ");
+  const auto newer = cut();
+  ASSERT_TRUE(newer && older->Paste(root, 0, 0));
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_THAT(host_.unread_files_asked, ElementsAre(folder_.Path("b.c").str() + ": B"));
+  EXPECT_EQ(folder_.Read("b.c"), "+b");
 }
 
 TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {

@@ -107,9 +107,9 @@ TEST_F(Pasting, ACutBoundPagePastedTwiceKeepsItsFileInTheFirstCopy) {
             "which the page 'Lib' of this document holds. It leaves that file, and its text is saved in "
             "the document only.",
             "Yes");
+  // The first copy is the page that was cut, which knows the file.
   Save();
-  // The first copy has never read the file.
-  Dialog("Confirmation").Click("Yes");
+  EXPECT_FALSE(HasDialog());
   EXPECT_EQ(folder_.Read("lib.c"), "FIRST " + lib);
   EXPECT_EQ(ReadOutline("doc.qv"),
             "{Lib:FIRST lib text\r\n{Inner:inner text\r\n}\r\n}\r\nnotes\r\n{Lib:lib text\r\n{Inner:inner "
