@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "krel/core/file_system.h"
 #include "krel/core/string.h"
 #include "language/language_host.h"
 #include "language/object.h"
@@ -136,7 +137,8 @@ class CLanguage {
   bool Remove(COModule& module, Reload reload = Reload::None);
   // Has `write` replace a file, and returns its result. If that is a loaded object file, it is unloaded before and
   // loaded again afterwards, with the files that derive from it; while one of their scripts runs, both happen later.
-  bool RewriteFile(std::string_view path, const std::function<bool()>& write);
+  // `write` is told how the file stands after the unloading saved it, if it did.
+  bool RewriteFile(std::string_view path, const std::function<bool(const std::optional<FileInfo>& unloaded)>& write);
 
   // Puts the values of the data members into the constructor's text. False, with an error, when the object has no
   // constructor or a text is too long for a literal.
@@ -172,7 +174,7 @@ class CLanguage {
   // The module whose destructors run next when all are to go: the last loaded, after the modules that derive from it.
   COModule* NextToEnd() const;
 
-  void Unload(COModule& module, std::vector<CString>& unloaded);
+  std::optional<FileInfo> Unload(COModule& module, std::vector<CString>& unloaded);
   void UnloadDependents(const COModule& module, std::vector<CString>& unloaded);
   void Destroy(COModule& module);
   void LoadAgain(std::span<const CString> unloaded);

@@ -195,21 +195,22 @@ bool CLanguage::Remove(COModule& module, Reload reload) {
   return true;
 }
 
-bool CLanguage::RewriteFile(std::string_view path, const std::function<bool()>& write) {
+bool CLanguage::RewriteFile(std::string_view path,
+                            const std::function<bool(const std::optional<FileInfo>& unloaded)>& write) {
   COModule* module = FindModule(path);
-  if (!module) return write();
+  if (!module) return write(std::nullopt);
   const bool must_wait = IsInUse(*module);
   const CModuleUse use(*this, *module);
   if (must_wait) {
-    if (!write()) return false;
+    if (!write(std::nullopt)) return false;
     module->MarkSuperseded();
     Remove(*module, Reload::All);
     return true;
   }
   const std::vector<CString> missing = MissingSystemObjects();
   std::vector<CString> unloaded;
-  Unload(*module, unloaded);
-  const bool written = write();
+  const std::optional<FileInfo> saved = Unload(*module, unloaded);
+  const bool written = write(saved);
   LoadAgain(unloaded);
   ReportMissingSystemObjects(missing);
   return written;
@@ -225,8 +226,9 @@ bool CLanguage::IsInUse(const COModule& module) const {
   return std::ranges::find_first_of(affected, modules_in_use_) != affected.end();
 }
 
-// Adds the paths to `unloaded`, each behind those of the files that derive from it.
-void CLanguage::Unload(COModule& module, std::vector<CString>& unloaded) {
+// Adds the paths to `unloaded`, each behind those of the files that derive from it. Returns the module's file as its
+// save left it, if it saved it.
+std::optional<FileInfo> CLanguage::Unload(COModule& module, std::vector<CString>& unloaded) {
   const CModuleUse use(*this, module);
   UnloadDependents(module, unloaded);
   RunDestructors(module);
@@ -235,9 +237,10 @@ void CLanguage::Unload(COModule& module, std::vector<CString>& unloaded) {
   for (CObject* object : module.objects()) {
     if (object->FindConstructor() && !WriteBackObject(*object)) ShowScriptError();
   }
-  module.Save();
+  const std::optional<FileInfo> saved = module.Save() ? module.written() : std::nullopt;
   unloaded.push_back(module.full_name());
   Destroy(module);
+  return saved;
 }
 
 void CLanguage::UnloadDependents(const COModule& module, std::vector<CString>& unloaded) {

@@ -5,7 +5,7 @@
 #include "document/files/bindings.h"
 
 void TakeContainerState(CDocument& document, const std::optional<FileInfo>& file) {
-  if (file && !document.header().object_document) {
+  if (file) {
     document.container_state = {document.full_name(), FileStamp{file->exact_time, file->size}};
   } else {
     document.container_state.reset();

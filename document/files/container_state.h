@@ -1,5 +1,6 @@
 // The document's own file, looked at as its pages' files are: a save replaces it unasked only while it stands as this
-// document last read or wrote it. An object file is not looked at, since the runtime that has it loaded writes it too.
+// document last read or wrote it. An object file that the runtime has loaded is saved by it when a save unloads it:
+// the save takes that file as its own.
 #pragma once
 
 #include <optional>

@@ -46,8 +46,13 @@ bool ReplaceContainer(CDocument& document) {
   const CString path = document.full_name();
   const bool loaded = Language().FindModule(path) != nullptr;
   bool written = false;
-  MainWindow().KeepDocumentsDuring(
-      [&] { written = Language().RewriteFile(path, [&] { return WriteContainer(document); }); });
+  MainWindow().KeepDocumentsDuring([&] {
+    written = Language().RewriteFile(path, [&](const std::optional<FileInfo>& unloaded) {
+      // That write was this program's own, and no other's change to ask about.
+      if (unloaded) TakeContainerState(document, unloaded);
+      return WriteContainer(document);
+    });
+  });
   if (loaded) MainWindow().ApplyOptions();
   return written;
 }

@@ -139,6 +139,34 @@ TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent
   Quit();
 }
 
+// The runtime saves a loaded object file when a save unloads it: that is the editor's own write, and no other
+// program's, which is asked about.
+TEST_F(OutsideChanges, ALoadedObjectFileThatAnotherProgramWroteIsReplacedOnlyWithConsent) {
+  AddScript("@object Own\n@constructor\n");
+  const CString name = FindFiles(app_.Path("script*.qvo")).at(0).name;
+  Start(app_.Path(name));
+  Type("mine ");
+  Press({VK_CONTROL, 'S'});
+  Settle();
+  EXPECT_FALSE(HasDialog());
+  const CString saved = app_.Read(name);
+  EXPECT_THAT(saved.str(), HasSubstr("mine "));
+
+  app_.Write(name, saved);
+  app_.ShiftTime(name, 10);
+  Type("typed ");
+  Press({VK_CONTROL, 'S'});
+  ExpectBox("Confirmation", "has been modified by another application since it was opened or saved here", "No");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(app_.Read(name), saved);
+  Press({VK_CONTROL, 'S'});
+  ExpectBox("Confirmation", "Overwrite?", "Yes");
+  Settle();
+  EXPECT_FALSE(HasDialog());
+  EXPECT_THAT(app_.Read(name).str(), HasSubstr("mine typed "));
+  Quit();
+}
+
 // A long name takes more lines than the box has at first: it grows, and shows them all above its buttons.
 TEST_F(OutsideChanges, AQuestionShowsAllOfALongName) {
   const std::string name =

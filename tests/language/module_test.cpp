@@ -181,16 +181,27 @@ TEST_F(Modules, AStatementSurvivesTheUnloadingOfWhatItNames) {
 TEST_F(Modules, ARewrittenFileIsLoadedAgainEvenFromItsOwnScript) {
   Load("base.qvo", kBase);
   Load("override.qvo", kOverride);
+  // The unloading saves the file, and tells how it left it, unless it waits for the script.
+  std::optional<FileInfo> unloaded;
+  std::optional<FileInfo> before;
   const auto rewrite_with_size = [&](int size) {
     const CString source =
         CString::Format("@object Text\n@constructor: Size = %d\n@method Log\n@method Act: .Act", size);
-    EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"), [&] { return !Make("base.qvo", source).empty(); }));
+    EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"), [&](const std::optional<FileInfo>& saved) {
+      unloaded = saved;
+      before = GetFileInfo(folder_.Path("base.qvo"));
+      return !Make("base.qvo", source).empty();
+    }));
   };
   rewrite_with_size(1);
   EXPECT_EQ(language_->Integer("Text", "Size"), 1);
+  ASSERT_TRUE(unloaded && before);
+  EXPECT_EQ(unloaded->exact_time, before->exact_time);
+  EXPECT_EQ(unloaded->size, before->size);
 
   host_.action = [&] { rewrite_with_size(2); };
   language_->FindObject("Text")->RunText("Act\n?");
+  EXPECT_FALSE(unloaded);
   EXPECT_EQ(TakeError().line, 2) << "the error outlasts the constructors that ran since";
   EXPECT_EQ(language_->Integer("Text", "Size"), 2);
   EXPECT_EQ(ObjectNames(), "Text Text# ");
@@ -199,8 +210,8 @@ TEST_F(Modules, ARewrittenFileIsLoadedAgainEvenFromItsOwnScript) {
 TEST_F(Modules, AFileThatNoLongerLoadsOnceRewrittenIsReported) {
   Load("base.qvo", kBase);
   Load("other.qvo", "@object Other");
-  EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"),
-                                     [&] { return !Make("base.qvo", "@object Text\n@object Text").empty(); }));
+  EXPECT_TRUE(language_->RewriteFile(
+      folder_.Path("base.qvo"), [&](const auto&) { return !Make("base.qvo", "@object Text\n@object Text").empty(); }));
   const std::vector<ScriptError> errors = std::exchange(host_.errors, {});
   ASSERT_EQ(errors.size(), 2U);
   EXPECT_EQ(errors[0].code, ErrorCode::CannotLoadObject);
@@ -211,7 +222,8 @@ TEST_F(Modules, AFileThatNoLongerLoadsOnceRewrittenIsReported) {
 // Without them, the commands of the menus do nothing.
 TEST_F(Modules, ARewriteThatLeavesOutSystemObjectsNamesThemOnce) {
   const auto rewrite = [&](const char* source) {
-    EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"), [&] { return !Make("base.qvo", source).empty(); }));
+    EXPECT_TRUE(language_->RewriteFile(folder_.Path("base.qvo"),
+                                       [&](const auto&) { return !Make("base.qvo", source).empty(); }));
   };
   Load("base.qvo", "@object Text\n@object Tree\n@object File\n");
   language_->ReportMissingSystemObjects();

@@ -110,7 +110,7 @@ TEST_F(ShippedScripts, UnloadWithoutATraceAndLoadAgain) {
   // As when the user saves one of them.
   for (const char* name : names_) {
     if (name == names_[0]) continue;
-    ASSERT_TRUE(language_.RewriteFile(folder_.Path(name), [] { return true; }));
+    ASSERT_TRUE(language_.RewriteFile(folder_.Path(name), [](const auto&) { return true; }));
     EXPECT_EQ(WhatTheUserSees(), at_first) << name;
   }
 }
