@@ -34,6 +34,8 @@ bool COModule::Save() {
     if (retry > 0) std::this_thread::sleep_for(kWaitBeforeWriting);
     // Waiting does not help with a file or folder that is write-protected.
     if (HasChangedOnDisk() || Create(path) != ContainerResult::Ok) return false;
+    // Up to the moment of the replacement.
+    ReplaceOnlyIfUnchanged(opened_file_);
     Write();
     for (const CObject* object : objects_) WriteText(object->text().view());
     if (Close()) return true;
@@ -45,7 +47,7 @@ bool COModule::HasChangedOnDisk() const {
   if (superseded_) return true;
   const std::optional<FileInfo> file = GetFileInfo(full_name());
   if (!file) return false;
-  return !opened_file_ || file->time != opened_file_->time || file->size != opened_file_->size;
+  return !opened_file_ || file->exact_time != opened_file_->exact_time || file->size != opened_file_->size;
 }
 
 CModuleUse::CModuleUse(CLanguage& language, const COModule& module) : language_(language) {

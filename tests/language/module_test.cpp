@@ -143,17 +143,26 @@ TEST_F(Modules, AtTheEndEveryDestructorStillFindsTheObjectsOfTheOtherFiles) {
   EXPECT_EQ(host_.log, "override base other ");
 }
 
+// Another program's file stays, also one written in the same two seconds with as many bytes.
 TEST_F(Modules, NeverReplacesAFileThatIsNewerOrProtected) {
   const std::function<void()> guards[] = {[&] { folder_.ShiftTime("base.qvo", 10); },
-                                          [&] { folder_.SetReadOnly("base.qvo", true); }};
+                                          [&] { folder_.SetReadOnly("base.qvo", true); },
+                                          [&] {
+                                            const auto time = folder_.Time("base.qvo");
+                                            CString theirs = folder_.Read("base.qvo");
+                                            theirs[theirs.GetLength() - 1] ^= 1;
+                                            folder_.Write("base.qvo", theirs);
+                                            folder_.SetTimeWithinStepOf("base.qvo", time);
+                                          }};
   for (const auto& guard : guards) {
     Load("base.qvo", kBase);
-    const CString before = folder_.Read("base.qvo");
     guard();
+    const CString before = folder_.Read("base.qvo");
     EXPECT_FALSE(Module("base.qvo").Save());
     Unload("base.qvo");
     EXPECT_EQ(folder_.Read("base.qvo"), before);
     EXPECT_EQ(folder_.Names().size(), 1U);
+    folder_.SetReadOnly("base.qvo", false);
   }
 }
 
