@@ -126,6 +126,15 @@ TEST_F(Macros, CallsInsideAMacrosPagesAreWorkedOutOnce) {
   EXPECT_EQ(folder_.Read("n.txt"), "2");
 }
 
+// Pages that a call gains move the pages after it, the macros too.
+TEST_F(Macros, CallsBeforeTheirMacrosInOneRootGainPages) {
+  AddRoot("{a:}{A:x{S:s}}{b:}{a:}{B:y{a:}}");
+  MakeMacro("A");
+  MakeMacro("B");
+  Save();
+  EXPECT_EQ(Outline(), "{a:x{S:s}}{A:x{S:s}}{b:y{a:x{S:s}}}{a:x{S:s}}{B:y{a:x{S:s}}}");
+}
+
 TEST_F(Macros, ACallerKeepsAMacroThatLiesInsideIt) {
   AddRoot("{m:{M:only copy}}");
   MakeMacro("M");
