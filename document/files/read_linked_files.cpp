@@ -63,12 +63,26 @@ bool CopyOwnText(CRoot& root, const FileSegment& segment, std::string_view old_t
   return true;
 }
 
+// The call that holds the page as a copy of its macro's page; null when none does.
+const CPage* CallAround(const CPage& page) {
+  for (const CPage* around = page.parent(); around; around = around->parent()) {
+    if (around->handle().IsLinkPage() && around->handle().MacroState() == MacroCall::Page) return around;
+  }
+  return nullptr;
+}
+
 // The macro that takes an outside change to a calling page; null when the page has to keep it itself.
 CPage* MacroToUpdate(const CPage& caller) {
-  CPage* macro = caller.handle().IsLinkPage() && !caller.HasSubPages() ? caller.handle().LinkTarget() : nullptr;
+  if (const CPage* call = CallAround(caller)) {
+    if (const CPage* macro = call->handle().LinkTarget())
+      document_host().Report(Problem::MacroNotUpdated, macro->title);
+    return nullptr;
+  }
+  CPage* macro = caller.handle().IsLinkPage() ? caller.handle().LinkTarget() : nullptr;
   if (!macro || macro == &caller) return nullptr;
-  // The file never held the text of a disabled macro, so it cannot stand for it.
-  if (!macro->HasSubPages() && !macro->IsDisabled()) return macro;
+  // The file never held the text of a disabled macro, so it cannot stand for it. Pages in a call are copies of the
+  // macro's, or the user's from before it became one, and in neither case are its own text all of the macro's.
+  if (!macro->HasSubPages() && !caller.HasSubPages() && !macro->IsDisabled()) return macro;
   document_host().Report(Problem::MacroNotUpdated, macro->title);
   return nullptr;
 }
@@ -100,7 +114,7 @@ UpdateResult TakeChanges(CRoot& root, const std::vector<FileSegment>& segments, 
       taken = CopyOwnText(root, segments[i], old_text, pieces[i].text);
       changed.insert(&page);
       // The next save gives a caller the macro's text again.
-      left |= page.handle().IsLinkPage();
+      left |= page.handle().IsLinkPage() || CallAround(page);
     }
   }
   for (auto macro = macros.rbegin(); taken && macro != macros.rend(); ++macro) {

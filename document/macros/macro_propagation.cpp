@@ -8,6 +8,7 @@
 #include "document/document.h"
 #include "document/macros/macro_names.h"
 #include "document/macros/macro_variables.h"
+#include "document/outline_change.h"
 
 namespace {
 
@@ -27,11 +28,60 @@ bool IsEdited(const CPage& macro) {
   return AnyInSubtree(macro, [](const CPage& page) { return page.modified; });
 }
 
-// A caller's sub-pages give way to the macro's text, but a macro among them has no other copy.
+// Whether a macro stands among the caller's sub-pages, where it has no other copy.
+bool HoldsMacro(const CPage& caller) {
+  return AnyInSubtree(caller, [&](const CPage& page) { return &page != &caller && page.IsMacro(); });
+}
+
+// A caller's sub-pages give way to the macro's text and pages, unless a macro stands among them.
 bool ClearCaller(CPage& caller) {
-  if (AnyInSubtree(caller, [](const CPage& page) { return page.IsMacro(); })) return false;
+  if (HoldsMacro(caller)) return false;
   caller.root().handle().DeleteSubPages(caller.IndexInRoot());
   return true;
+}
+
+// Whether the sub-pages of two pages stand at the same places in their texts, with the same titles, and are left out
+// of files alike.
+bool HaveLikePages(const CPage& a, const CPage& b) {
+  const int first_a = a.IndexInRoot() + 1;
+  const int first_b = b.IndexInRoot() + 1;
+  const int count = a.root().SubtreeEnd(a.IndexInRoot()) - first_a;
+  if (b.root().SubtreeEnd(b.IndexInRoot()) - first_b != count) return false;
+  for (int i = 0; i < count; ++i) {
+    const CPage& in_a = a.root().page(first_a + i);
+    const CPage& in_b = b.root().page(first_b + i);
+    if (in_a.start() - a.start() != in_b.start() - b.start() || in_a.length() != in_b.length() ||
+        in_a.title != in_b.title || in_a.IsDisabled() != in_b.IsDisabled()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the caller holds what a copy of the macro would give it.
+bool HoldsCopyOf(const CPage& caller, const CPage& macro) {
+  if (macro.IsDisabled()) return caller.length() == 0;
+  return caller.length() == macro.length() && HaveLikePages(caller, macro) && caller.GetText() == macro.GetText();
+}
+
+// The macro's sub-pages as the pages of a call: the text of a page that has a file of its own goes into the call's
+// file with the rest, and a macro among them becomes a page that calls it.
+std::vector<PageDraft> CopiesOfPages(const CPage& macro) {
+  std::vector<PageDraft> copies;
+  const CRoot& root = macro.root();
+  const int end = root.SubtreeEnd(macro.IndexInRoot());
+  for (int i = macro.IndexInRoot() + 1; i < end; ++i) {
+    const CPage& page = root.page(i);
+    PageDraft& copy = copies.emplace_back(PageDraft{{page.start() - macro.start(), page.length()}, page});
+    PageFields& fields = copy.fields;
+    if (fields.kind() == PageKind::Macro) fields.set_kind(PageKind::Text);
+    fields.flags &= ~(kPageCallsMacro | kPageCallsVariable);
+    fields.linked_file = {};
+    fields.file_time = 0;
+    fields.file_stamp.reset();
+    fields.ShowFromTop();
+  }
+  return copies;
 }
 
 class CMacroPropagation {
@@ -61,7 +111,7 @@ class CMacroPropagation {
     Macro* macro;  // null for a root
   };
 
-  static CPage* NextCaller(const Walk& walk);
+  CPage* NextCaller(const Walk& walk) const;
   void Call(CPage& caller);
   void ExpandVariable(CPage& caller, MacroVariable variable, const CPage* file_page);
   void CopyMacro(CPage& caller, const Macro& macro);
@@ -94,10 +144,13 @@ void CMacroPropagation::PropagateMacros(CPage& top) {
   }
 }
 
-CPage* CMacroPropagation::NextCaller(const Walk& walk) {
+CPage* CMacroPropagation::NextCaller(const Walk& walk) const {
   const CRoot& root = walk.top->root();
   const int end = root.SubtreeEnd(walk.top->IndexInRoot());
-  for (int i = walk.position->IndexInRoot() + 1; i < end;) {
+  // The pages of a call are copies of its macro's, which is up to date already.
+  const CPage& done = *walk.position;
+  const bool copied = &done != walk.top && !HoldsMacro(done) && table_.contains(MacroKey(done.title));
+  for (int i = copied ? root.SubtreeEnd(done.IndexInRoot()) : done.IndexInRoot() + 1; i < end;) {
     CPage& page = root.page(i);
     if (page.calls_macro() && !page.IsMacro()) return &page;
     i = page.IsMacro() ? root.SubtreeEnd(i) : i + 1;
@@ -111,9 +164,10 @@ void CMacroPropagation::Call(CPage& caller) {
   if (const auto variable = FindMacroVariable(caller.title)) return ExpandVariable(caller, *variable, file_page);
 
   const auto found = table_.find(MacroKey(caller.title));
-  if (found == table_.end() || !ClearCaller(caller)) return;
+  if (found == table_.end() || HoldsMacro(caller)) return;
   Macro& macro = found->second;
   if (macro.busy) {
+    ClearCaller(caller);
     caller.handle().SetPageText({});
     caller.Rename(kInvalidCallTitle, RenameFile::No);
     return;
@@ -138,9 +192,11 @@ void CMacroPropagation::ExpandVariable(CPage& caller, MacroVariable variable, co
 
 void CMacroPropagation::CopyMacro(CPage& caller, const Macro& macro) {
   const CPage& source = *macro.page;
-  const bool may_differ = macro.changed || macro.varies != Varies::Never || source.IsDisabled();
-  const bool changes = macro.edited || caller.modified || (may_differ && caller.GetText() != source.GetMacroText());
-  if (changes) out_of_room_ = !caller.handle().CopyMacroInto(source);
+  // Pages that the caller holds may be the user's, from before it called the macro.
+  const bool may_differ = macro.changed || macro.varies != Varies::Never || source.IsDisabled() ||
+                          source.HasSubPages() || caller.HasSubPages();
+  const bool changes = macro.edited || IsEdited(caller) || (may_differ && !HoldsCopyOf(caller, source));
+  if (changes) out_of_room_ = !ClearCaller(caller) || !caller.handle().CopyMacroInto(source);
   Note(macro.varies, changes);
 }
 
@@ -159,7 +215,19 @@ void CDocumentHandle::PropagateAllMacros() const {
   for (int i = 0; i < document_.root_count(); ++i) propagation.PropagateMacros(document_.root(i).page(0));
 }
 
-bool CPageHandle::CopyMacroInto(const CPage& macro) const { return SetPageText(macro.GetMacroText()); }
+bool CPageHandle::CopyMacroInto(const CPage& macro) const {
+  const std::vector<PageDraft> copies = macro.IsDisabled() ? std::vector<PageDraft>() : CopiesOfPages(macro);
+  CRoot& root = page_.root();
+  if (!root.HasRoomForPages(static_cast<int>(copies.size())) || !SetPageText(macro.GetMacroText())) return false;
+  if (copies.empty()) return true;
+  const COutlineChange change(root);
+  std::vector<PageDraft> placed = copies;
+  for (PageDraft& copy : placed) copy.range.start += page_.start();
+  const int first = page_.IndexInRoot() + 1;
+  root.InsertPages(page_.IndexInRoot(), placed);
+  for (int i = first; i < first + static_cast<int>(placed.size()); ++i) root.page(i).handle().MarkModified();
+  return true;
+}
 
 void CPageHandle::PropagateToCallers() const {
   const bool edited = IsEdited(page_);

@@ -5,9 +5,15 @@
 namespace {
 
 void AppendPages(const CRoot& root, int first, int count, std::vector<PageLines>& lines) {
-  for (int index = first; index < first + count; ++index) {
+  for (int index = first; index < first + count;) {
     const CPage& page = root.page(index);
-    if (!page.handle().IsLinkPage()) lines.push_back({&page, page.start(), page.line_count + 1});
+    // A call's pages are copies of its macro's, which is printed.
+    if (page.handle().IsLinkPage()) {
+      index = root.SubtreeEnd(index);
+      continue;
+    }
+    lines.push_back({&page, page.start(), page.line_count + 1});
+    ++index;
   }
 }
 

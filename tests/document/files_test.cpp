@@ -270,7 +270,8 @@ TEST_F(Files, WhatThePagesCouldNotTakeInIsOverwrittenOnlyWithConsent) {
   } cases[] = {
       {"fold.c", true, "{P:p\n}", "//{{{  P\np\n//{{{  Q\nq\n//}}}\n//}}}\nadded\n", Problem::StructureChanged},
       {"plain.c", false, "{P:p}", "theirs", Problem::FilesNotFolded},
-      {"call.c", true, "{deep:}", "//{{{  deep\ntheirs\n//}}}\n", Problem::MacroNotUpdated},
+      {"call.c", true, "{deep:}", "//{{{  deep\ntheirs\n//{{{  Sub\ns\n//}}}\n//}}}\n", Problem::MacroNotUpdated},
+      {"copy.c", true, "{deep:}", "//{{{  deep\nd//{{{  Sub\ntheirs//}}}\n//}}}\n", Problem::MacroNotUpdated},
   };
   for (const auto& [file, folded, outline, outside, problem] : cases) {
     SCOPED_TRACE(file);

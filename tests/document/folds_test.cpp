@@ -555,7 +555,7 @@ TEST_F(Folds, AnOutsideChangeToACallGoesIntoItsMacro) {
   MakeMacro("Flat");
   MakeMacro("Deep");
   Bind("{flat:}{deep:}{$TextFileName:}{FLAT:}");
-  WriteOutside("a.c", "//{{{\nF//}}}\n//{{{\nD//}}}\n//{{{\nT//}}}\n//{{{\nf//}}}\n");
+  WriteOutside("a.c", "//{{{\nF//}}}\n//{{{\nD//{{{\ns//}}}\n//}}}\n//{{{\nT//}}}\n//{{{\nf//}}}\n");
   Update();
   EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::MacroNotUpdated));
   EXPECT_EQ(Outline(0), "{Flat:F}{Deep:d{Sub:s}}");
@@ -563,7 +563,7 @@ TEST_F(Folds, AnOutsideChangeToACallGoesIntoItsMacro) {
   host_.answers = {Answer::Yes};
   Save();
   EXPECT_THAT(host_.questions, ElementsAre(Question::UpdateFromFile, Question::OverwriteFile));
-  EXPECT_EQ(Outline(1), "{flat:F}{deep:D}{$TextFileName:a.c}{FLAT:F}");
+  EXPECT_EQ(Outline(1), "{flat:F}{deep:d{Sub:s}}{$TextFileName:a.c}{FLAT:F}");
 }
 
 TEST_F(Folds, AMacroFollowsItsOwnFileButNotTheCallsOfItWhenDisabled) {

@@ -15,21 +15,24 @@ TEST_F(Macros, CallersGetTheTextWhenEitherSideWasEdited) {
   MakeMacro("INIT");
   EXPECT_FALSE(Calls("INIT"));
   Save();
-  EXPECT_EQ(Outline(), "{init(3):a\n b}{Initial:i}");
+  EXPECT_EQ(Outline(), "{init(3):a\n{Part:b}}{Initial:i}");
   EXPECT_EQ(Page("init(3)").line_count, 1);
 
   ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
   document_->handle().PropagateAllMacros();
   EXPECT_EQ(ModifiedPages(), "");
-  Type("Part", "+");
+  CPage& part = document_->page({1, 2});
+  part.root().text().InsertText(part.IndexInRoot(), part.start(), "+");
+  part.handle().SetModified(true);
   Save();
-  EXPECT_EQ(Page("init(3)").GetText(), "a\n +b");
-  Type("init(3)", "by hand");
+  EXPECT_EQ(Outline(), "{init(3):a\n{Part:+b}}{Initial:i}");
+  Type("Part", "by hand");
   Save();
-  EXPECT_EQ(Page("init(3)").GetText(), "a\n +b");
+  EXPECT_EQ(Outline(), "{init(3):a\n{Part:+b}}{Initial:i}");
   Page("INIT").flags |= kPageDisabled;
   Save();
   EXPECT_EQ(Page("init(3)").GetText(), "");
+  EXPECT_FALSE(Page("init(3)").HasSubPages());
 }
 
 TEST_F(Macros, AMacroIsWorkedOutForEachFileThatCallsIt) {
@@ -40,8 +43,8 @@ TEST_F(Macros, AMacroIsWorkedOutForEachFileThatCallsIt) {
   MakeMacro("Inner");
   for (int save = 0; save < 2; ++save) {
     Save();
-    EXPECT_EQ(folder_.Read("a.txt"), "<  a.txt>");
-    EXPECT_EQ(folder_.Read("b.txt"), "<  b.txt>");
+    EXPECT_EQ(folder_.Read("a.txt"), "<a.txt>");
+    EXPECT_EQ(folder_.Read("b.txt"), "<b.txt>");
   }
 }
 
@@ -50,26 +53,86 @@ TEST_F(Macros, ACircleIsBrokenAtItsLastCall) {
   MakeMacro("A");
   MakeMacro("B");
   Save();
-  EXPECT_EQ(Outline(), "{a:1 2 }{A:1{b:2 }}{B:2{Invalid:}}");
+  EXPECT_EQ(Outline(), "{a:1{b:2{Invalid:}}}{A:1{b:2{Invalid:}}}{B:2{Invalid:}}");
 }
 
-// A copy holds the blank that stands for the broken call, as it holds one for every sub-page of its macro.
+// A copy holds the broken call as a page, as it holds every sub-page of its macro.
 TEST_F(Macros, AMacroThatCallsItselfLeavesWholeCopiesAndFiles) {
   AddRoot("{Banner:// hi\n{Banner:}}", "macros");
   MakeMacro("Banner");
   AddRoot("{Banner:}int x;\n", "p.c").page(0).linked_file = "p.c";
   Save();
-  const char file[] = "//{{{  Banner\n// hi\n //}}}  \nint x;\n";
+  const char file[] = "//{{{  Banner\n// hi\n//{{{  Invalid\n//}}}  \n//}}}  \nint x;\n";
   EXPECT_EQ(Outline(0), "{Banner:// hi\n{Invalid:}}");
-  EXPECT_EQ(Outline(1), "{Banner:// hi\n }int x;\n");
+  EXPECT_EQ(Outline(1), "{Banner:// hi\n{Invalid:}}int x;\n");
   EXPECT_EQ(folder_.Read("p.c"), file);
 
   ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
-  EXPECT_EQ(Outline(1), "{Banner:// hi\n }int x;\n");
+  EXPECT_EQ(Outline(1), "{Banner:// hi\n{Invalid:}}int x;\n");
   EXPECT_FALSE(document_->root(1).RepairLineCount(0));
   Type("Banner", "");
   Save();
   EXPECT_EQ(folder_.Read("p.c"), file);
+}
+
+// A call holds copies of its macro's pages, which are bound to none of the macro's files: their texts go into the file
+// of the call, each between its fold lines, and no marker byte goes anywhere.
+TEST_F(Macros, ACallGetsCopiesOfTheMacrosPages) {
+  AddRoot("{Copy:(c)\n{Inc:inc\n{Deep:deep\n}}{Off:off\n}}", "notes");
+  MakeMacro("Copy");
+  Page("Inc").linked_file = "inc.h";
+  Page("Off").flags |= kPageDisabled;
+  AddRoot("int main;\n{Copy:}end\n", "prog.c").page(0).linked_file = "prog.c";
+  AddRoot("{Lib:lib\n{Copy:}}", "lib").page(1).linked_file = "lib.c";
+  AddRoot("{Copy:}", "plain");
+  const std::string copy = "{Copy:(c)\n{Inc:inc\n{Deep:deep\n}}{Off:off\n}}";
+  const char prog[] =
+      "int main;\n//{{{  Copy\n(c)\n//{{{  Inc\ninc\n//{{{  Deep\ndeep\n//}}}  \n//}}}  \n//}}}  \nend\n";
+  for (int save = 0; save < 2; ++save) {
+    Save();
+    EXPECT_EQ(Outline(1), "int main;\n" + copy + "end\n");
+    EXPECT_EQ(Outline(2), "{Lib:lib\n" + copy + "}");
+    EXPECT_EQ(Outline(3), copy);
+    EXPECT_EQ(folder_.Read("prog.c"), prog);
+    EXPECT_EQ(folder_.Read("inc.h"), "inc\ndeep\n");
+  }
+  const CRoot& prog_root = document_->root(1);
+  for (int i = 2; i < prog_root.page_count(); ++i) EXPECT_EQ(prog_root.page(i).linked_file, "") << i;
+  EXPECT_TRUE(prog_root.page(1).handle().IsLinkPage());
+  EXPECT_FALSE(prog_root.page(2).handle().IsLinkPage());
+  EXPECT_TRUE(prog_root.page(4).IsDisabled());
+
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  Type("Deep", "more ");
+  Save();
+  EXPECT_EQ(Outline(3), "{Copy:(c)\n{Inc:inc\n{Deep:more deep\n}}{Off:off\n}}");
+  EXPECT_EQ(folder_.Read("lib.c"),
+            "lib\n//{{{  Copy\n(c)\n//{{{  Inc\ninc\n//{{{  Deep\nmore deep\n//}}}  \n//}}}  \n//}}}  \n");
+  EXPECT_THAT(host_.questions, testing::IsEmpty());
+}
+
+// A call inside a macro's page is worked out before the macro is copied, and once for every file; a counter counts
+// once for each call.
+TEST_F(Macros, CallsInsideAMacrosPagesAreWorkedOutOnce) {
+  AddRoot("{Outer:<{Part:{inner:}{$FileCounter(n.txt):}}>}{Inner:[{$TextFileName:}]}", "macros");
+  MakeMacro("Outer");
+  MakeMacro("Inner");
+  AddRoot("{outer:}", "a.txt").page(0).linked_file = "a.txt";
+  AddRoot("{outer:}", "b.txt").page(0).linked_file = "b.txt";
+  Save();
+  EXPECT_EQ(Outline(1), "{outer:<{Part:{inner:[{$TextFileName:a.txt}]}{$FileCounter(n.txt):1}}>}");
+  EXPECT_EQ(Outline(2), "{outer:<{Part:{inner:[{$TextFileName:b.txt}]}{$FileCounter(n.txt):2}}>}");
+  EXPECT_EQ(folder_.Read("a.txt"), "<[a.txt]1>");
+  EXPECT_EQ(folder_.Read("n.txt"), "2");
+}
+
+// Pages that a call gains move the pages after it, the macros too.
+TEST_F(Macros, CallsBeforeTheirMacrosInOneRootGainPages) {
+  AddRoot("{a:}{A:x{S:s}}{b:}{a:}{B:y{a:}}");
+  MakeMacro("A");
+  MakeMacro("B");
+  Save();
+  EXPECT_EQ(Outline(), "{a:x{S:s}}{A:x{S:s}}{b:y{a:x{S:s}}}{a:x{S:s}}{B:y{a:x{S:s}}}");
 }
 
 TEST_F(Macros, ACallerKeepsAMacroThatLiesInsideIt) {

@@ -33,6 +33,14 @@ TEST_F(Tree, HasALineForEveryPageThatIsNeitherHiddenNorALink) {
   EXPECT_EQ(Drawn(), "+one |+A .E +two ");
 }
 
+// A call holds copies of its macro's pages, which the tree shows only in the macro.
+TEST_F(Tree, ShowsNoPageOfACall) {
+  AddRoot("{A:{m:{G:}}}{M:{G:}}");
+  MakeMacro("M");
+  document_->handle().UpdateMacroStates();
+  EXPECT_EQ(Drawn(), "+root |A .+M ..G ");
+}
+
 TEST_F(Tree, StepsOverWhatIsHiddenAndFromRootToRoot) {
   AddRoot("{A:{B:}{C:}}{D:}{$Date:}", "one");
   AddRoot("{E:}", "two");

@@ -113,6 +113,14 @@ TEST_F(Printing, TakesARootAPageOrASelection) {
   EXPECT_TRUE(printer_.Sheets().empty());
 }
 
+// A call holds copies of its macro's pages, which the macro prints once.
+TEST_F(Printing, LeavesOutTheTextOfACall) {
+  Start(WriteDocument("a.qv",
+                      "@root One\n@page Copy\n  me\n  @page Inc\n    inc\n@macro Copy\n  me\n  @page Inc\n    inc\n"));
+  CDialogBox before = BeforePrinting().Check(IDC_INCLUDE_HEADER, false).Check(IDC_INCLUDE_FOOTER, false);
+  EXPECT_THAT(TextsOf(Print(before)), ElementsAre("One|[Copy]|<Copy>|Copy|me|<Inc>|Inc|inc"));
+}
+
 TEST_F(Printing, PreviewTurnsThroughTheSheets) {
   StartWithDocument();
   Menu("&File:Print previe&w");
