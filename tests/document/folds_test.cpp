@@ -626,4 +626,21 @@ TEST_F(Folds, AFileThatCannotBeReadIsOfferedAgain) {
   EXPECT_EQ(Page("root").handle().CompareFileTime(), FileState::FileChanged);
 }
 
+// Text after an end line that ended its file may begin with any byte; the end line gets a line end before it.
+TEST_F(Folds, TextAfterAnEndLineThatEndedItsFileGetsALineOfItsOwn) {
+  for (const std::string_view added : {std::string_view("\0 x;\r\n", 6), std::string_view("y;\r\n")}) {
+    SCOPED_TRACE(added.substr(1));
+    folder_.Write("a.c", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}");
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    CRoot& root = document_->root(0);
+    ASSERT_TRUE(root.text().ReplaceText(0, {root.text().length(), 0}, added));
+    root.page(0).handle().SetModified(true);
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_THAT(host_.TakeProblems(), IsEmpty());
+    EXPECT_EQ(folder_.Read("a.c"), "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\n" + std::string(added));
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Page("T").GetText(), "int t;\r\n");
+  }
+}
+
 }  // namespace
