@@ -185,7 +185,10 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   const auto split = [&](std::string_view text) {
     return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}, {}}};
   };
-  const auto pieces = split(contents->text);
+  // A page whose marks stayed text when it was read, as a root added from a file, reads the file so again.
+  const bool marks_are_text = segments.size() == 1 && split(written).size() > 1;
+  const auto pieces =
+      marks_are_text ? std::vector{FoldPiece{contents->text, FoldStep::End, {}, {}}} : split(contents->text);
   if (!HasTheSteps(segments, pieces)) {
     document_host().Report(Problem::StructureChanged, file_page.linked_file);
     file_page.handle().MarkModified();

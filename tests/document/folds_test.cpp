@@ -626,6 +626,16 @@ TEST_F(Folds, AFileThatCannotBeReadIsOfferedAgain) {
   EXPECT_EQ(Page("root").handle().CompareFileTime(), FileState::FileChanged);
 }
 
+// A text that was taken in with its marks as text, such as a root added from a file, takes in the file's changes so.
+TEST_F(Folds, MarksThatStayedTextTakeInAChange) {
+  folder_.Write("y.c", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint d;\r\n");
+  ASSERT_EQ(AddTextFileRoot(*document_, folder_.Path("y.c")), LoadResult::TextFile);
+  WriteOutside("y.c", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint dd;\r\n");
+  Update();
+  EXPECT_THAT(host_.TakeProblems(), IsEmpty());
+  EXPECT_EQ(Outline(), "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint dd;\r\n");
+}
+
 // Text after an end line that ended its file may begin with any byte; the end line gets a line end before it.
 TEST_F(Folds, TextAfterAnEndLineThatEndedItsFileGetsALineOfItsOwn) {
   for (const std::string_view added : {std::string_view("\0 x;\r\n", 6), std::string_view("y;\r\n")}) {
