@@ -69,6 +69,9 @@ struct FoldMarkSettings {
   CString fold_mark;
   CString fold_mark1;
   CString fold_mark2;
+  // The language's object file. Without a language: the object files that did not load, one of which may have held
+  // it; empty when all have loaded, and no language claims the extension.
+  CString object_file;
 };
 
 class CDocumentHost {
@@ -88,6 +91,8 @@ class CDocumentHost {
   virtual Answer ConfirmLeavingFile(const LeavingFile& leaving) = 0;
   // For a page that a save unbinds, before it writes anything.
   virtual void ReportLeftFile(const LeavingFile& leaving) = 0;
+  // The file at the path was left as it was, because its fold lines need a prefix that the object file does not give.
+  virtual void ReportFoldLinesMissing(std::string_view path, std::string_view object_file) = 0;
 
   // The name under which pages are created and modified.
   virtual CString UserName() = 0;

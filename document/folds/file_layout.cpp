@@ -9,6 +9,7 @@
 #include "document/document_host.h"
 #include "document/root.h"
 #include "krel/core/binary_file.h"
+#include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
 
 namespace {
@@ -213,6 +214,13 @@ void TakeUnknownFoldLineForms(CRoot& root, int file_page) {
   if (!text) return;
   const std::vector<FoldPiece> pieces = syntax->Split(*text);
   if (HasTheSteps(segments, pieces)) TakeFoldLineForms(root, segments, pieces);
+}
+
+CString ObjectFileThatFoldLinesNeed(const CRoot& root, int file_page) {
+  if (!root.IsFolded() || LayOutFile(root, file_page).size() < 2) return {};
+  const CString extension = FileExtensionOf(root.page(file_page).handle().InheritedLinkedFile());
+  const FoldMarkSettings language = document_host().FoldMarksForExtension(extension);
+  return FoldMarkPrefix(language, extension).empty() ? language.object_file : CString();
 }
 
 namespace {

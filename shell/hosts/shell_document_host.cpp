@@ -150,7 +150,12 @@ class CShellDocumentHost final : public CDocumentHost {
   }
 
   FoldMarkSettings FoldMarksForExtension(std::string_view extension) override {
-    return Language().syntaxes().FoldMarksForExtension(extension);
+    return Language().FoldMarksForExtension(extension);
+  }
+
+  void ReportFoldLinesMissing(std::string_view path, std::string_view object_file) override {
+    CMessageBox(Owner()).Error(
+        CResString(IDS_FOLD_LINES_NEED_OBJECT_FILE).Substitute(CString(path), CString(object_file)));
   }
 
   bool Save(CDocument& document) override { return SaveDocument(document); }

@@ -474,9 +474,10 @@ TEST_F(Folds, ATitleTooLongForAPageLeavesItsPairAsText) {
 }
 
 TEST(FoldMarkPrefix, DependsOnTheExtensionWithoutACommonOne) {
-  EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */"}, ".c"), "#");
-  EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, ".c"), "/* */");
-  for (const char* extension : {"", ".CPP", ".hpp"}) EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, extension), "//");
+  EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */", {}}, ".c"), "#");
+  EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */", {}}, ".c"), "/* */");
+  for (const char* extension : {"", ".CPP", ".hpp"})
+    EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */", {}}, extension), "//");
 }
 
 TEST_F(Folds, AFileHoldsOnlyThePagesThatBelongToIt) {
@@ -624,6 +625,61 @@ TEST_F(Folds, AFileThatCannotBeReadIsOfferedAgain) {
   EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::FileTooLarge, Problem::FileTooLarge));
   EXPECT_EQ(Outline(), "old");
   EXPECT_EQ(Page("root").handle().CompareFileTime(), FileState::FileChanged);
+}
+
+// Fold lines are written in the comments of the file's language. While a language that may be the file's is missing,
+// a file with sub-pages in it is left as it stands, and its pages keep their edits for a save once it is back. The
+// file of an extension that no language claims, with every object file loaded, is written without them.
+TEST_F(Folds, AFileWithSubPagesWaitsForTheLanguageOfItsFoldLines) {
+  const std::string file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n\tint c;\r\n//}}}\r\nint d;\r\n";
+  const struct {
+    FoldMarkSettings language;
+    SaveResult result;
+    std::string written;
+  } cases[] = {
+      {{{}, {}, {}, "c.qvo"}, SaveResult::Failed, file},
+      {{{}, {}, {}, "damaged.qvo, missing.qvo"}, SaveResult::Failed, file},
+      {{{}, {}, {}, {}}, SaveResult::Saved, "int a;\r\nint b;\r\n\tint c;\r\nint d;\r\n"},
+  };
+  for (const auto& [language, result, written] : cases) {
+    for (const char* typed_into : {"a.c", "Sub one"}) {
+      SCOPED_TRACE(language.object_file.str() + ", " + typed_into);
+      folder_.Write("a.c", file);
+      host_.languages.clear();
+      ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+      host_.languages[".c"] = language;
+      Type(typed_into, "X");
+      const auto with_x = [&](std::string text) {
+        return text.insert(typed_into == std::string_view("a.c") ? 0 : text.find("int b"), "X");
+      };
+      EXPECT_EQ(SaveTextFiles(*document_), result);
+      if (result == SaveResult::Saved) {
+        EXPECT_EQ(folder_.Read("a.c"), with_x(written));
+        continue;
+      }
+      EXPECT_THAT(host_.unfolded_files, ElementsAre("a.c: " + language.object_file));
+      EXPECT_EQ(folder_.Read("a.c"), file);
+      EXPECT_EQ(Page("a.c").handle().CompareFileTime(), FileState::PageChanged);
+
+      host_.languages.clear();
+      host_.unfolded_files.clear();
+      EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+      EXPECT_EQ(folder_.Read("a.c"), with_x(file));
+    }
+  }
+}
+
+// Opened while its language is missing, a file gets no sub-pages, and a save writes it as it was read.
+TEST_F(Folds, AFileOpenedWithoutItsLanguageStaysText) {
+  const std::string file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n//}}}\r\n";
+  folder_.Write("a.c", file);
+  host_.languages[".c"] = {{}, {}, {}, "c.qvo"};
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  EXPECT_EQ(document_->root(0).page_count(), 1);
+  Type("a.c", "X");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "X" + file);
+  EXPECT_THAT(host_.unfolded_files, IsEmpty());
 }
 
 // A text that was taken in with its marks as text, such as a root added from a file, takes in the file's changes so.
