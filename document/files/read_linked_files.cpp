@@ -176,6 +176,11 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   const auto contents = ReadLinkedFile(file_page);
   if (!contents) return UpdateResult::Failed;
 
+  // Without the language of its fold lines, the file cannot be read as its pages were: it is offered again later.
+  if (const CString needed = ObjectFileThatFoldLinesNeed(*this, index); !needed.empty()) {
+    document_host().ReportFoldLinesMissing(FileStep::Update, file_page.LinkedPath(), needed);
+    return UpdateResult::Failed;
+  }
   const auto segments = LayOutFile(*this, index);
   // From the writer itself, so that what it adds of its own, such as a line end before a fold line, is no change.
   const CString written = LayOutFileText(*this, index).bytes;

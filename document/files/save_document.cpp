@@ -142,7 +142,7 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   const FileState state = page.handle().CompareFileTime();
   if (state == FileState::InStep) return SaveResult::Saved;
   if (const CString needed = ObjectFileThatFoldLinesNeed(page.root(), page.IndexInRoot()); !needed.empty()) {
-    document_host().ReportFoldLinesMissing(path, needed);
+    document_host().ReportFoldLinesMissing(FileStep::Save, path, needed);
     return SaveResult::Failed;
   }
   bool changed_outside = IsOutsideChange(state);

@@ -58,8 +58,9 @@ const CSyntax* CScriptedHost::SyntaxForExtension(std::string_view extension) {
   return nullptr;
 }
 
-void CScriptedHost::ReportFoldLinesMissing(std::string_view path, std::string_view object_file) {
-  unfolded_files.push_back(FileNameOf(path) + ": " + object_file);
+void CScriptedHost::ReportFoldLinesMissing(FileStep step, std::string_view path, std::string_view object_file) {
+  unfolded_files.push_back(CString(step == FileStep::Save ? "save " : "update ") + FileNameOf(path) + ": " +
+                           object_file);
 }
 
 FoldMarkSettings CScriptedHost::FoldMarksForExtension(std::string_view extension) {

@@ -657,7 +657,7 @@ TEST_F(Folds, AFileWithSubPagesWaitsForTheLanguageOfItsFoldLines) {
         EXPECT_EQ(folder_.Read("a.c"), with_x(written));
         continue;
       }
-      EXPECT_THAT(host_.unfolded_files, ElementsAre("a.c: " + language.object_file));
+      EXPECT_THAT(host_.unfolded_files, ElementsAre("save a.c: " + language.object_file));
       EXPECT_EQ(folder_.Read("a.c"), file);
       EXPECT_EQ(Page("a.c").handle().CompareFileTime(), FileState::PageChanged);
 
@@ -667,6 +667,20 @@ TEST_F(Folds, AFileWithSubPagesWaitsForTheLanguageOfItsFoldLines) {
       EXPECT_EQ(folder_.Read("a.c"), with_x(file));
     }
   }
+}
+
+// Nor is another program's change taken into the pages of such a file: it is offered again.
+TEST_F(Folds, AChangeWaitsForTheLanguageOfTheFoldLines) {
+  Bind("a\n{P:b\n}");
+  ChangeOutside("b", "c");
+  host_.languages[".c"] = {{}, {}, {}, "c.qvo"};
+  Update();
+  EXPECT_THAT(host_.unfolded_files, ElementsAre("update a.c: c.qvo"));
+  EXPECT_EQ(Outline(), "a\n{P:b\n}");
+
+  host_.languages.clear();
+  Update();
+  EXPECT_EQ(Outline(), "a\n{P:c\n}");
 }
 
 // Opened while its language is missing, a file gets no sub-pages, and a save writes it as it was read.
