@@ -564,4 +564,20 @@ TEST_F(Saving, AFileKeepsItsFoldLinesWhileItsLanguageIsMissing) {
   }
 }
 
+// A language that has loaded stays for the run, also when its object file goes, and with it the fold lines.
+TEST_F(Saving, ALoadedLanguageOutlastsItsObjectFile) {
+  const CString file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n//}}}\r\n";
+  folder_.Write("f.cpp", file);
+  Start();
+  RemoveFile(app_.Path("cpp.qvo"));
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("f.cpp"));
+  Type("X");
+  Save();
+  ChooseFile("d.qv");
+  EXPECT_EQ(folder_.Read("f.cpp"), "X" + file);
+  EXPECT_EQ(ReadOutline("d.qv"), "Xint a;\r\n{Sub one:int b;\r\n}");
+  Quit();
+}
+
 }  // namespace
