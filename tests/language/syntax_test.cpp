@@ -111,6 +111,8 @@ TEST_F(Syntax, FoldMarksNameTheObjectFileThatShouldGiveThem) {
   Define("Bare", {R"(Extention1 = ".b")", R"(FoldMark2 = "#")"});
   EXPECT_EQ(fold_marks(".f"), "//|||1.qvo");
   EXPECT_EQ(fold_marks(".b"), "||#|2.qvo");
+  Define("None", {R"(Extention1 = ".n")"});
+  EXPECT_EQ(fold_marks(".n"), "|||3.qvo");
   EXPECT_EQ(fold_marks(".x"), "|||");
 
   folder_.Write("damaged.qvo", "garbage\r\n");
