@@ -55,6 +55,9 @@ enum class Problem {
   FileIsTheDocument,  // the path, which a page was to be bound to
 };
 
+// What was done to a file.
+enum class FileStep { Save, Update };
+
 // A page that leaves its file to another page of the document, which is bound to the same file.
 struct LeavingFile {
   std::string_view title;   // of the page that leaves it
@@ -69,6 +72,9 @@ struct FoldMarkSettings {
   CString fold_mark;
   CString fold_mark1;
   CString fold_mark2;
+  // The language's object file. Without a language: the object files that did not load, one of which may have held
+  // it; empty when all have loaded, and no language claims the extension.
+  CString object_file;
 };
 
 class CDocumentHost {
@@ -88,6 +94,9 @@ class CDocumentHost {
   virtual Answer ConfirmLeavingFile(const LeavingFile& leaving) = 0;
   // For a page that a save unbinds, before it writes anything.
   virtual void ReportLeftFile(const LeavingFile& leaving) = 0;
+  // The file at the path was not written, or not taken in, because its fold lines need a prefix that the object file
+  // does not give.
+  virtual void ReportFoldLinesMissing(FileStep step, std::string_view path, std::string_view object_file) = 0;
 
   // The name under which pages are created and modified.
   virtual CString UserName() = 0;

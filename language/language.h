@@ -123,6 +123,12 @@ class CLanguage {
   // Loads an object file and runs its constructors. On failure nothing of it stays: call ReportLoadError.
   bool LoadModule(std::string_view path);
   void ReportLoadError(std::string_view path);
+  // The object files that did not load when they were last asked for, as they were named then. The languages that they
+  // hold are missing, and no one can tell which extensions those would claim.
+  std::span<const CString> unloadable_files() const { return unloadable_files_; }
+  // Those of the language for the extension, with its object file; without one, the files that did not load stand
+  // there, for it may be one of theirs.
+  FoldMarkSettings FoldMarksForExtension(std::string_view extension) const;
   // The names of the system objects that no loaded file gives: their built-in methods cannot be called, and their
   // settings have no data members.
   std::vector<CString> MissingSystemObjects() const;
@@ -163,6 +169,7 @@ class CLanguage {
   CValue RequireValue(std::string_view object, std::string_view member, ValueType type, const CValue& fallback);
   CValue FirstStartValue(std::string_view object, std::string_view member);
 
+  bool LoadNewModule(std::string_view path);
   std::unique_ptr<COModule> OpenModule(std::string_view path);
   bool LoadObjects(COModule& module);
   bool LoadObject(COModule& module, int root, const CString& name, std::string_view base_name);
@@ -189,6 +196,7 @@ class CLanguage {
   // One entry for each script, load or unloading in progress; null for a module that is gone.
   std::vector<const COModule*> modules_in_use_;
   std::vector<PendingRemoval> pending_removals_;
+  std::vector<CString> unloadable_files_;
 };
 
 // The one runtime, which must exist.

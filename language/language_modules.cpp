@@ -68,7 +68,26 @@ std::vector<COModule*> CLanguage::ModulesDerivedFrom(const COModule& module) con
 }
 
 bool CLanguage::LoadModule(std::string_view path) {
-  if (FindModule(path) || std::ssize(modules_) == kMaxModules) return FailToLoad(ErrorCode::CannotLoadObject);
+  if (FindModule(path)) return FailToLoad(ErrorCode::CannotLoadObject);
+  const CString name = Clip(path);
+  std::erase_if(unloadable_files_, [&](const CString& file) { return EqualsNoCase(file, name); });
+  if (LoadNewModule(path)) return true;
+  unloadable_files_.push_back(name);
+  return false;
+}
+
+FoldMarkSettings CLanguage::FoldMarksForExtension(std::string_view extension) const {
+  FoldMarkSettings settings = syntaxes_.FoldMarksForExtension(extension);
+  if (!syntaxes_.FindSyntax(extension, SyntaxKey::Extension)) {
+    for (const CString& file : unloadable_files_) {
+      settings.object_file += settings.object_file.empty() ? file : ", " + file;
+    }
+  }
+  return settings;
+}
+
+bool CLanguage::LoadNewModule(std::string_view path) {
+  if (std::ssize(modules_) == kMaxModules) return FailToLoad(ErrorCode::CannotLoadObject);
   std::unique_ptr<COModule> opened = OpenModule(path);
   if (!opened) return false;
   COModule& module = *modules_.emplace_back(std::move(opened));

@@ -2,6 +2,8 @@
 #include <utility>
 
 #include "krel/core/assertion.h"
+#include "language/module.h"
+#include "language/object.h"
 #include "language/syntax.h"
 
 namespace {
@@ -39,7 +41,8 @@ const CSyntax* CSyntaxList::FindSyntax(int number) const {
 FoldMarkSettings CSyntaxList::FoldMarksForExtension(std::string_view extension) const {
   const CSyntax* syntax = FindSyntax(extension, SyntaxKey::Extension);
   const auto prefix = [&](int index) { return syntax->GetString("FoldMark", index).value_or(CString()); };
-  return syntax ? FoldMarkSettings{prefix(0), prefix(1), prefix(2)} : FoldMarkSettings{};
+  if (!syntax) return {};
+  return {prefix(0), prefix(1), prefix(2), syntax->object().module().full_name()};
 }
 
 bool CSyntaxList::Enter(std::unique_ptr<CSyntax> syntax) {

@@ -190,6 +190,11 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   const auto contents = ReadLinkedFile(file_page);
   if (!contents) return UpdateResult::Failed;
 
+  // Without the language of its fold lines, the file cannot be read as its pages were: it is offered again later.
+  if (const CString needed = ObjectFileThatFoldLinesNeed(*this, index); !needed.empty()) {
+    document_host().ReportFoldLinesMissing(FileStep::Update, file_page.LinkedPath(), needed);
+    return UpdateResult::Failed;
+  }
   const auto segments = LayOutFile(*this, index);
   // From the writer itself, so that what it adds of its own, such as a line end before a fold line, is no change.
   const CString written = LayOutFileText(*this, index).bytes;
@@ -199,7 +204,10 @@ UpdateResult CRoot::UpdateFromFile(int index) {
   const auto split = [&](std::string_view text) {
     return syntax ? syntax->Split(text) : std::vector{FoldPiece{text, FoldStep::End, {}, {}}};
   };
-  const auto pieces = split(contents->text);
+  // A page whose marks stayed text when it was read, as a root added from a file, reads the file so again.
+  const bool marks_are_text = segments.size() == 1 && split(written).size() > 1;
+  const auto pieces =
+      marks_are_text ? std::vector{FoldPiece{contents->text, FoldStep::End, {}, {}}} : split(contents->text);
   if (!HasTheSteps(segments, pieces)) {
     document_host().Report(Problem::StructureChanged, file_page.linked_file);
     file_page.handle().MarkModified();

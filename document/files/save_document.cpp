@@ -141,6 +141,10 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   std::optional<FileInfo> seen = GetFileInfo(path);
   const FileState state = page.handle().CompareFileTime();
   if (state == FileState::InStep) return SaveResult::Saved;
+  if (const CString needed = ObjectFileThatFoldLinesNeed(page.root(), page.IndexInRoot()); !needed.empty()) {
+    document_host().ReportFoldLinesMissing(FileStep::Save, path, needed);
+    return SaveResult::Failed;
+  }
   bool changed_outside = IsOutsideChange(state);
   WrittenFile result;
   while (true) {

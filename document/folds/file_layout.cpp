@@ -9,6 +9,7 @@
 #include "document/document_host.h"
 #include "document/root.h"
 #include "krel/core/binary_file.h"
+#include "krel/core/file_name.h"
 #include "krel/core/file_system.h"
 
 namespace {
@@ -31,7 +32,7 @@ class CFileWriter {
   void WriteRange(TextRange range);
   void Write(std::string_view bytes);
   std::optional<TextRange> TakeLeadingLineEnd(size_t segment);
-  char FirstByte(const FileSegment& segment) const;
+  std::optional<char> FirstByte(const FileSegment& segment) const;
   CString LineEnd() const;
   CString FirstLineEnd() const;
 
@@ -68,10 +69,10 @@ TextRange CFileWriter::WriteFoldLine(const CFoldSyntax& syntax, FoldStep step, s
       Write(LineEnd());
     }
   }
-  const char next_byte = FirstByte(segments_[next]);
-  const bool ends_file = next + 1 == segments_.size() && next_byte == 0;
+  const std::optional<char> next_byte = FirstByte(segments_[next]);
+  const bool ends_file = next + 1 == segments_.size() && !next_byte;
   const CString before = LineEnd();
-  const std::string_view line_end = FoldLineEndOf(form, before, next_byte, ends_file);
+  const std::string_view line_end = FoldLineEndOf(form, before, next_byte.value_or(0), ends_file);
   const int start = written_;
   Write(opens ? syntax.FoldOpenLine(page.title, form, line_end) : syntax.FoldCloseLine(form, line_end));
   return {start, written_ - start};
@@ -119,12 +120,12 @@ std::optional<TextRange> CFileWriter::TakeLeadingLineEnd(size_t segment) {
   return std::nullopt;
 }
 
-// Zero when a fold line or the end of the file comes next.
-char CFileWriter::FirstByte(const FileSegment& segment) const {
+// None when a fold line or the end of the file comes next. A text may begin with any byte, a zero one too.
+std::optional<char> CFileWriter::FirstByte(const FileSegment& segment) const {
   for (const TextRange range : segment.ranges) {
     if (range.length > 0) return root_.text().GetByte(range.start);
   }
-  return 0;
+  return std::nullopt;
 }
 
 // The last one written, else the first of the texts.
@@ -213,6 +214,13 @@ void TakeUnknownFoldLineForms(CRoot& root, int file_page) {
   if (!text) return;
   const std::vector<FoldPiece> pieces = syntax->Split(*text);
   if (HasTheSteps(segments, pieces)) TakeFoldLineForms(root, segments, pieces);
+}
+
+CString ObjectFileThatFoldLinesNeed(const CRoot& root, int file_page) {
+  if (!root.IsFolded() || LayOutFile(root, file_page).size() < 2) return {};
+  const CString extension = FileExtensionOf(root.page(file_page).handle().InheritedLinkedFile());
+  const FoldMarkSettings language = document_host().FoldMarksForExtension(extension);
+  return FoldMarkPrefix(language, extension).empty() ? language.object_file : CString();
 }
 
 namespace {

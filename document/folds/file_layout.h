@@ -30,6 +30,12 @@ void TakeFoldLineForms(CRootRecord& root, const std::vector<FileSegment>& segmen
 // made them, take those that the file has as it stands, where it still has their steps. Reads the file only then.
 void TakeUnknownFoldLineForms(CRoot& root, int file_page);
 
+// The object file that the fold lines of a page's file wait for, when the document writes them and sub-pages lie in
+// the file, but no prefix for its extension is to be had: that of the language, which lacks it, or, without a language,
+// those that did not load. Written without them, the file would lose its fold lines, so it is not written then. Empty
+// when it may be written, also when no language is missing.
+CString ObjectFileThatFoldLinesNeed(const CRoot& root, int file_page);
+
 // What is written for the file of a page, and where its fold lines stand in it.
 struct WrittenFile {
   CString bytes;

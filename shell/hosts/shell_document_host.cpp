@@ -150,7 +150,12 @@ class CShellDocumentHost final : public CDocumentHost {
   }
 
   FoldMarkSettings FoldMarksForExtension(std::string_view extension) override {
-    return Language().syntaxes().FoldMarksForExtension(extension);
+    return Language().FoldMarksForExtension(extension);
+  }
+
+  void ReportFoldLinesMissing(FileStep step, std::string_view path, std::string_view object_file) override {
+    const int text = step == FileStep::Save ? IDS_FOLD_LINES_NEED_OBJECT_FILE : IDS_UPDATE_NEEDS_OBJECT_FILE;
+    CMessageBox(Owner()).Error(CResString(text).Substitute(CString(path), CString(object_file)));
   }
 
   bool Save(CDocument& document) override { return SaveDocument(document); }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "krel/system/res_string.h"
@@ -25,6 +26,15 @@ CString LoadErrorText(const ScriptError& error, std::string_view path) {
     default:
       return CResString(IDS_CANNOT_LOAD_OBJECT) + path;
   }
+}
+
+// What a user goes without while an object file is not loaded.
+CString WhatIsMissingText(const ScriptError& error, std::string_view path) {
+  const bool of_the_file = error.code == ErrorCode::CannotOpenFile || error.code == ErrorCode::CannotLoadObject;
+  const auto unloadable = Language().unloadable_files();
+  const bool missing =
+      std::ranges::any_of(unloadable, [&](const CString& file) { return EqualsNoCase(file, Clip(path)); });
+  return of_the_file && missing ? CString(CResString(IDS_OBJECT_FILE_NOT_LOADED)) : CString();
 }
 
 class CShellLanguageHost final : public CLanguageHost {
@@ -70,7 +80,7 @@ class CShellLanguageHost final : public CLanguageHost {
     if (error.code == ErrorCode::NewerVersion) {
       ReportNewerVersion(MainWindow().DialogOwner(), path, error.version);
     } else {
-      CMessageBox(MainWindow().DialogOwner()).Error(LoadErrorText(error, path));
+      CMessageBox(MainWindow().DialogOwner()).Error(LoadErrorText(error, path) + WhatIsMissingText(error, path));
     }
   }
 

@@ -58,11 +58,19 @@ const CSyntax* CScriptedHost::SyntaxForExtension(std::string_view extension) {
   return nullptr;
 }
 
+void CScriptedHost::ReportFoldLinesMissing(FileStep step, std::string_view path, std::string_view object_file) {
+  unfolded_files.push_back(CString(step == FileStep::Save ? "save " : "update ") + FileNameOf(path) + ": " +
+                           object_file);
+}
+
 FoldMarkSettings CScriptedHost::FoldMarksForExtension(std::string_view extension) {
-  if (extension == ".c") return {"//", {}, {}};
-  if (extension == ".htm") return {"<!-- -->", {}, {}};
-  if (extension == ".occ") return {"--", {}, {}};
-  if (extension == ".mod") return {"(* *)", {}, {}};
+  if (const auto language = languages.find(std::string(extension)); language != languages.end()) {
+    return language->second;
+  }
+  if (extension == ".c") return {"//", {}, {}, {}};
+  if (extension == ".htm") return {"<!-- -->", {}, {}, {}};
+  if (extension == ".occ") return {"--", {}, {}, {}};
+  if (extension == ".mod") return {"(* *)", {}, {}, {}};
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,7 @@ class CScriptedHost : public CDocumentHost {
   void ReportFileInUse(std::string_view path, const CPage& owner) override;
   Answer ConfirmLeavingFile(const LeavingFile& leaving) override;
   void ReportLeftFile(const LeavingFile& leaving) override { left_files.push_back(Describe(leaving)); }
+  void ReportFoldLinesMissing(FileStep step, std::string_view path, std::string_view object_file) override;
   CString UserName() override { return "anna"; }
   const CSyntax* SyntaxByNumber(int number) override;
   const CSyntax* SyntaxForExtension(std::string_view extension) override;
@@ -58,6 +60,9 @@ class CScriptedHost : public CDocumentHost {
   std::vector<std::string> files_in_use;        // each as "path: title of the page that holds it"
   // Each as "title: file, holder's title > new file", with the files' names only; asked or told.
   std::vector<CString> left_files;
+  std::vector<CString> unfolded_files;  // each as "step file: object file", with the file's name only
+  // In place of the languages above, for the extensions that it holds.
+  std::unordered_map<std::string, FoldMarkSettings> languages;
   CString subject_asked;   // of the last question
   CString language_asked;  // the number or extension
   bool save_succeeds = true;

@@ -23,7 +23,7 @@ class CPrefixHost final : public CScriptedHost {
  public:
   FoldMarkSettings FoldMarksForExtension(std::string_view extension) override {
     if (extension.size() != 3 || !extension.starts_with(".p")) return {};
-    return {kPrefixes[extension[2] - '0'], {}, {}};
+    return {kPrefixes[extension[2] - '0'], {}, {}, {}};
   }
 };
 

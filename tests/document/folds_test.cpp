@@ -474,9 +474,10 @@ TEST_F(Folds, ATitleTooLongForAPageLeavesItsPairAsText) {
 }
 
 TEST(FoldMarkPrefix, DependsOnTheExtensionWithoutACommonOne) {
-  EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */"}, ".c"), "#");
-  EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, ".c"), "/* */");
-  for (const char* extension : {"", ".CPP", ".hpp"}) EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */"}, extension), "//");
+  EXPECT_EQ(FoldMarkPrefix({"#", "//", "/* */", {}}, ".c"), "#");
+  EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */", {}}, ".c"), "/* */");
+  for (const char* extension : {"", ".CPP", ".hpp"})
+    EXPECT_EQ(FoldMarkPrefix({"", "//", "/* */", {}}, extension), "//");
 }
 
 TEST_F(Folds, AFileHoldsOnlyThePagesThatBelongToIt) {
@@ -624,6 +625,102 @@ TEST_F(Folds, AFileThatCannotBeReadIsOfferedAgain) {
   EXPECT_THAT(host_.TakeProblems(), ElementsAre(Problem::FileTooLarge, Problem::FileTooLarge));
   EXPECT_EQ(Outline(), "old");
   EXPECT_EQ(Page("root").handle().CompareFileTime(), FileState::FileChanged);
+}
+
+// Fold lines are written in the comments of the file's language. While a language that may be the file's is missing,
+// a file with sub-pages in it is left as it stands, and its pages keep their edits for a save once it is back. The
+// file of an extension that no language claims, with every object file loaded, is written without them.
+TEST_F(Folds, AFileWithSubPagesWaitsForTheLanguageOfItsFoldLines) {
+  const std::string file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n\tint c;\r\n//}}}\r\nint d;\r\n";
+  const struct {
+    FoldMarkSettings language;
+    SaveResult result;
+    std::string written;
+  } cases[] = {
+      {{{}, {}, {}, "c.qvo"}, SaveResult::Failed, file},
+      {{{}, {}, {}, "damaged.qvo, missing.qvo"}, SaveResult::Failed, file},
+      {{{}, {}, {}, {}}, SaveResult::Saved, "int a;\r\nint b;\r\n\tint c;\r\nint d;\r\n"},
+  };
+  for (const auto& [language, result, written] : cases) {
+    for (const char* typed_into : {"a.c", "Sub one"}) {
+      SCOPED_TRACE(language.object_file.str() + ", " + typed_into);
+      folder_.Write("a.c", file);
+      host_.languages.clear();
+      ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+      host_.languages[".c"] = language;
+      Type(typed_into, "X");
+      const auto with_x = [&](std::string text) {
+        return text.insert(typed_into == std::string_view("a.c") ? 0 : text.find("int b"), "X");
+      };
+      EXPECT_EQ(SaveTextFiles(*document_), result);
+      if (result == SaveResult::Saved) {
+        EXPECT_EQ(folder_.Read("a.c"), with_x(written));
+        continue;
+      }
+      EXPECT_THAT(host_.unfolded_files, ElementsAre("save a.c: " + language.object_file));
+      EXPECT_EQ(folder_.Read("a.c"), file);
+      EXPECT_EQ(Page("a.c").handle().CompareFileTime(), FileState::PageChanged);
+
+      host_.languages.clear();
+      host_.unfolded_files.clear();
+      EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+      EXPECT_EQ(folder_.Read("a.c"), with_x(file));
+    }
+  }
+}
+
+// Nor is another program's change taken into the pages of such a file: it is offered again.
+TEST_F(Folds, AChangeWaitsForTheLanguageOfTheFoldLines) {
+  Bind("a\n{P:b\n}");
+  ChangeOutside("b", "c");
+  host_.languages[".c"] = {{}, {}, {}, "c.qvo"};
+  Update();
+  EXPECT_THAT(host_.unfolded_files, ElementsAre("update a.c: c.qvo"));
+  EXPECT_EQ(Outline(), "a\n{P:b\n}");
+
+  host_.languages.clear();
+  Update();
+  EXPECT_EQ(Outline(), "a\n{P:c\n}");
+}
+
+// Opened while its language is missing, a file gets no sub-pages, and a save writes it as it was read.
+TEST_F(Folds, AFileOpenedWithoutItsLanguageStaysText) {
+  const std::string file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n//}}}\r\n";
+  folder_.Write("a.c", file);
+  host_.languages[".c"] = {{}, {}, {}, "c.qvo"};
+  ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+  EXPECT_EQ(document_->root(0).page_count(), 1);
+  Type("a.c", "X");
+  EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+  EXPECT_EQ(folder_.Read("a.c"), "X" + file);
+  EXPECT_THAT(host_.unfolded_files, IsEmpty());
+}
+
+// A text that was taken in with its marks as text, such as a root added from a file, takes in the file's changes so.
+TEST_F(Folds, MarksThatStayedTextTakeInAChange) {
+  folder_.Write("y.c", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint d;\r\n");
+  ASSERT_EQ(AddTextFileRoot(*document_, folder_.Path("y.c")), LoadResult::TextFile);
+  WriteOutside("y.c", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint dd;\r\n");
+  Update();
+  EXPECT_THAT(host_.TakeProblems(), IsEmpty());
+  EXPECT_EQ(Outline(), "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint dd;\r\n");
+}
+
+// Text after an end line that ended its file may begin with any byte; the end line gets a line end before it.
+TEST_F(Folds, TextAfterAnEndLineThatEndedItsFileGetsALineOfItsOwn) {
+  for (const std::string_view added : {std::string_view("\0 x;\r\n", 6), std::string_view("y;\r\n")}) {
+    SCOPED_TRACE(added.substr(1));
+    folder_.Write("a.c", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}");
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    CRoot& root = document_->root(0);
+    ASSERT_TRUE(root.text().ReplaceText(0, {root.text().length(), 0}, added));
+    root.page(0).handle().SetModified(true);
+    EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
+    EXPECT_THAT(host_.TakeProblems(), IsEmpty());
+    EXPECT_EQ(folder_.Read("a.c"), "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\n" + std::string(added));
+    ASSERT_EQ(Load("a.c", Explode::Yes), LoadResult::TextFile);
+    EXPECT_EQ(Page("T").GetText(), "int t;\r\n");
+  }
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ TEST_F(OutsideChanges, AnotherStructureIsOverwrittenOnlyWithConsent) {
   EXPECT_EQ(folder_.Read("a.cpp"), written);
 }
 
+// A root added from a file keeps the file's marks as text, and so takes in a change as text.
+TEST_F(OutsideChanges, MarksThatStayedTextTakeInAChange) {
+  const CString file = "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint d;\r\n";
+  folder_.Write("y.cpp", file);
+  Start(WriteDocument("p.qv", "@foldmarks\n@root Notes\n"));
+  Menu("&File:&Document:&Add root from file...");
+  ChooseFile(folder_.Path("y.cpp"));
+  ASSERT_EQ(Caption(), "y.cpp");
+  ChangeOutside("y.cpp", "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint dd;\r\n");
+  ComeBack();
+  ExpectBox("Confirmation", "modified by another application", "Yes");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(CopyAll(), "int a;\r\n//{{{  T\r\nint t;\r\n//}}}\r\nint dd;\r\n");
+}
+
 TEST_F(OutsideChanges, AnUnsavedEditGoesOnlyWhenTheUserSaysSo) {
   Start(WriteDocument("p.qv", kProject));
   Save();

@@ -516,4 +516,68 @@ TEST_F(Saving, TextThatReadsAsAFoldLineIsSavedAsTypedAndToldOf) {
   box.Click("OK");
 }
 
+// While the object file of its language does not load, a bound file keeps the fold lines of its pages: the save leaves
+// it as it is and says why, and the first save after the object file is back writes the edit with them.
+TEST_F(Saving, AFileKeepsItsFoldLinesWhileItsLanguageIsMissing) {
+  const CString file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n\tint c;\r\n//}}}\r\nint d;\r\n";
+  const CString language = app_.Read("cpp.qvo");
+  for (const char* damage : {"garbage\r\n", "", "deleted"}) {
+    SCOPED_TRACE(damage);
+    folder_.Write("f.cpp", file);
+    RemoveFile(folder_.Path("d.qv"));
+    Start();
+    Press({VK_CONTROL, 'T'});
+    ChooseFile(folder_.Path("f.cpp"));
+    Save();
+    ChooseFile("d.qv");
+    Quit();
+
+    if (damage == std::string_view("deleted")) {
+      RemoveFile(app_.Path("cpp.qvo"));
+    } else {
+      app_.Write("cpp.qvo", damage);
+    }
+    Restart();
+    ExpectBox("Error", "Undefined document " + app_.Path("cpp.qvo").str() + "\n\nThis object file was not loaded",
+              "OK");
+    // The documents open after the object files.
+    Await([this] { return TextWindow() && Caption() == "f.cpp"; });
+    Press({VK_CONTROL, VK_HOME});
+    Type("X");
+    PressSave();
+    AgreeToNote();
+    CDialogBox box = Dialog("Error");
+    EXPECT_THAT(box.AllText().str(), HasSubstr("'" + folder_.Path("f.cpp").str() + "' is not saved"));
+    EXPECT_THAT(box.AllText().str(), HasSubstr(app_.Path("cpp.qvo").str() + " does not give now"));
+    box.Click("OK");
+    EXPECT_EQ(folder_.Read("f.cpp"), file);
+    EXPECT_EQ(ReadOutline("d.qv"), "Xint a;\r\n{Sub one:int b;\r\n\tint c;\r\n}int d;\r\n");
+    ExpectUnsaved("d.qv");
+
+    app_.Write("cpp.qvo", language);
+    QuitAnswering("No");
+    Start();
+    EXPECT_EQ(Caption(), "f.cpp");
+    Save();
+    EXPECT_EQ(folder_.Read("f.cpp"), "X" + file);
+    Quit();
+  }
+}
+
+// A language that has loaded stays for the run, also when its object file goes, and with it the fold lines.
+TEST_F(Saving, ALoadedLanguageOutlastsItsObjectFile) {
+  const CString file = "int a;\r\n//{{{  Sub one\r\nint b;\r\n//}}}\r\n";
+  folder_.Write("f.cpp", file);
+  Start();
+  RemoveFile(app_.Path("cpp.qvo"));
+  Press({VK_CONTROL, 'T'});
+  ChooseFile(folder_.Path("f.cpp"));
+  Type("X");
+  Save();
+  ChooseFile("d.qv");
+  EXPECT_EQ(folder_.Read("f.cpp"), "X" + file);
+  EXPECT_EQ(ReadOutline("d.qv"), "Xint a;\r\n{Sub one:int b;\r\n}");
+  Quit();
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "krel/core/file_name.h"
 #include "tests/language/language_fixture.h"
 
 namespace {
@@ -96,6 +97,43 @@ TEST_F(Syntax, ChangesTakeEffectWhenItIsBuiltAgain) {
   EXPECT_TRUE(language_->LoadSyntax(Named("Demo")->object()));
   EXPECT_EQ(Named("Demo")->FindWord("old"), nullptr);
   EXPECT_EQ(Named("Demo")->FindWord("new")->text_color, 2);
+}
+
+// The prefixes come with the file that gives them. Without a language, any file that did not load may be the one that
+// would have claimed the extension, until it loads.
+TEST_F(Syntax, FoldMarksNameTheObjectFileThatShouldGiveThem) {
+  const auto fold_marks = [&](std::string_view extension) {
+    const FoldMarkSettings settings = language_->FoldMarksForExtension(extension);
+    return settings.fold_mark + "|" + settings.fold_mark1 + "|" + settings.fold_mark2 + "|" +
+           FileNameOf(settings.object_file);
+  };
+  Define("Full", {R"(Extention1 = ".f")", R"(FoldMark = "//")"});
+  Define("Bare", {R"(Extention1 = ".b")", R"(FoldMark2 = "#")"});
+  EXPECT_EQ(fold_marks(".f"), "//|||1.qvo");
+  EXPECT_EQ(fold_marks(".b"), "||#|2.qvo");
+  Define("None", {R"(Extention1 = ".n")"});
+  EXPECT_EQ(fold_marks(".n"), "|||3.qvo");
+  EXPECT_EQ(fold_marks(".x"), "|||");
+
+  folder_.Write("damaged.qvo", "garbage\r\n");
+  folder_.Write("empty.qvo", "");
+  for (const char* name : {"damaged.qvo", "empty.qvo", "missing.qvo"}) {
+    EXPECT_FALSE(language_->LoadModule(folder_.Path(name)));
+    language_->ReportLoadError(folder_.Path(name));
+    TakeError();
+  }
+  EXPECT_EQ(language_->FoldMarksForExtension(".x").object_file,
+            folder_.Path("damaged.qvo") + ", " + folder_.Path("empty.qvo") + ", " + folder_.Path("missing.qvo"));
+  EXPECT_EQ(fold_marks(".f"), "//|||1.qvo");
+
+  Make("damaged.qvo", "@object Type Late\n@constructor\n  Extention1 = \".l\"\n");
+  EXPECT_TRUE(language_->LoadModule(folder_.Path("damaged.qvo")));
+  EXPECT_EQ(language_->FoldMarksForExtension(".x").object_file,
+            folder_.Path("empty.qvo") + ", " + folder_.Path("missing.qvo"));
+  EXPECT_EQ(fold_marks(".l"), "|||damaged.qvo");
+  // One that is loaded already has not failed.
+  EXPECT_FALSE(language_->LoadModule(folder_.Path("damaged.qvo")));
+  EXPECT_EQ(language_->unloadable_files().size(), 2U);
 }
 
 }  // namespace

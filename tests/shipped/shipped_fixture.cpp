@@ -9,7 +9,7 @@ CString CopyShippedFile(std::string_view name, const CScratchFolder& folder) {
 }
 
 FoldMarkSettings CFoldingHost::FoldMarksForExtension(std::string_view extension) {
-  return Language().syntaxes().FoldMarksForExtension(extension);
+  return Language().FoldMarksForExtension(extension);
 }
 
 CShippedLanguagesTest::CShippedLanguagesTest() {
