@@ -128,10 +128,12 @@ class CShellDocumentHost final : public CDocumentHost {
   }
 
   Answer ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) override {
-    const int id =
-        question == Question::WriteDeletedFile ? IDS_ASK_WRITE_DELETED_MOVED_TEXT : IDS_ASK_OVERWRITE_MOVED_TEXT;
+    // Remembered as the answer to the question without the moved text.
+    const bool deleted = question == Question::WriteDeletedFile;
+    const int id = deleted ? IDS_ASK_WRITE_DELETED_MOVED_TEXT : IDS_ASK_OVERWRITE_MOVED_TEXT;
     const CString text = CResString(id).Substitute(CString(path), CString(source));
-    return ::Confirm(Owner(), id, text, {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
+    return ::Confirm(Owner(), deleted ? IDS_ASK_WRITE_DELETED_FILE : IDS_ASK_OVERWRITE, text,
+                     {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
   }
 
   void ReportFileInUse(std::string_view path, const CPage& owner) override {
