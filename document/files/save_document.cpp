@@ -178,13 +178,14 @@ SaveResult CTextFileSaver::Decide(CPage& page) {
   if (state == FileState::InStep) return SaveResult::Saved;
   plan.deleted = IsDeletedOutside(page, state);
   const bool taken = PlanOfFile(page.LinkedPath()) != nullptr;
+  const bool asks = (IsOutsideChange(state) || plan.deleted) && !overwrite_all_;
+  if ((taken || asks) && LeaveFileToOthers(page, taken)) {
+    // Its text joins the file of a page around it, which is written with it.
+    CPage* file_page = page.handle().FilePage();
+    return file_page ? Decide(*file_page) : SaveResult::Saved;
+  }
   SaveResult result = SaveResult::Saved;
-  if (taken || ((IsOutsideChange(state) || plan.deleted) && !overwrite_all_)) {
-    if (LeaveFileToOthers(page, taken)) {
-      // Its text joins the file of a page around it, which is written with it.
-      CPage* file_page = page.handle().FilePage();
-      return file_page ? Decide(*file_page) : SaveResult::Saved;
-    }
+  if (asks) {
     const Answer answer = Ask(page, plan.deleted);
     if (answer != Answer::Yes && answer != Answer::All && answer != Answer::No) return SaveResult::Cancelled;
     overwrite_all_ = answer == Answer::All;
