@@ -32,7 +32,7 @@ enum class Question {
   BecomeCall,           // the name that a page with text of its own would take; No, Yes
   PastedPageCalls,      // the title of a page that comes in and would become a call; No, Yes
   PastedMacroCalls,     // the name of a macro that comes in and would make a page of the document a call; No, Yes
-  WriteDeletedFile,  // the path of a file that another program deleted since it was read or written; as OverwriteFile
+  WriteDeletedFile,     // a file's path, deleted by another program since it was read or written; as OverwriteFile
 };
 
 // What a page is called in the question before it is deleted.
