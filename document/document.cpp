@@ -103,6 +103,7 @@ CPage* CDocument::TransferPage(PagePlace source, PagePlace target, Transfer tran
     return block.Paste(receiver.root(), target.page, receiver.start()) ? &receiver : nullptr;
   }
   // The source goes last, so that it is still there when the target has no room.
+  RememberTextLeavingFile(dragged);
   if (!block.InsertUnchanged(receiver.root(), target.page, receiver.start())) return nullptr;
   dragged.handle().DeleteQuietly();
   return &receiver;

@@ -102,6 +102,9 @@ class CDocument final : public CDocumentFile {
   // A pasted page that is one that left, with its title, its text and its file, knows the file as that page did; any
   // other pasted page has never read its file, and the next save asks before it writes over that.
   void RecallFileOfPastedPage(CPage& page) const;
+  // A page that leaves the text of a bound file, as by a cut or a move, and comes back by a paste into another file's
+  // text knows where it came from: so a save that leaves its new file unwritten leaves its old one so too.
+  void RememberTextLeavingFile(const CPage& page);
 
  private:
   // What a page that left knew of its file.
@@ -122,4 +125,5 @@ class CDocument final : public CDocumentFile {
   // By the lower-case full path; only while the document is open.
   std::unordered_map<std::string, std::pair<uint32_t, FileStamp>> written_files_;
   std::unordered_map<std::string, LeftFile> left_files_;  // the same
+  std::unordered_map<size_t, CString> left_texts_;        // the path of the file, by the hash of title and text
 };

@@ -32,6 +32,7 @@ enum class Question {
   BecomeCall,           // the name that a page with text of its own would take; No, Yes
   PastedPageCalls,      // the title of a page that comes in and would become a call; No, Yes
   PastedMacroCalls,     // the name of a macro that comes in and would make a page of the document a call; No, Yes
+  WriteDeletedFile,     // a file's path, deleted by another program since it was read or written; as OverwriteFile
 };
 
 // What a page is called in the question before it is deleted.
@@ -88,6 +89,9 @@ class CDocumentHost {
   // The file at the path, which the page has never read since it was pasted or bound to it, is there: Cancel, All, No
   // or Yes to writing the page's text over it.
   virtual Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) = 0;
+  // OverwriteFile or WriteDeletedFile, of a file that is to take text moved into it from the file at `source`, which
+  // the save then leaves as it is unless this file is written too.
+  virtual Answer ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) = 0;
   // The file at the path is the page's already, so that no other page may be bound to it.
   virtual void ReportFileInUse(std::string_view path, const CPage& owner) = 0;
   // For a page that comes in by a paste or a drop: No, Yes.

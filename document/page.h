@@ -77,4 +77,7 @@ class CPage final : public CPageRecord {
   void RestartDisplay();
 
   bool modified = false;
+  // The file whose text this page was part of before it was moved out of it, which still holds the page until the
+  // file that the page is part of now is written; empty for any other page. Only while the document is open.
+  CString moved_from;
 };

@@ -78,26 +78,55 @@ bool IsOutsideChange(FileState state) { return state == FileState::BothChanged |
 // is not another program's change, and the question says so.
 bool HasNeverRead(const CPage& page) { return !page.file_stamp && page.file_time == 0; }
 
-Answer AskToOverwrite(const CPage& page, const CString& path) {
-  // A relative name may have come to mean a file of another folder, so it is named in full.
-  if (HasNeverRead(page)) return document_host().ConfirmOverwriteUnread(FullPathOf(path), page);
-  return document_host().Confirm(Question::OverwriteFile, path);
+// A file that was never there is written as any other; one that the page read or wrote, and is gone, was deleted.
+bool IsDeletedOutside(const CPage& page, FileState state) {
+  const bool missing = state == FileState::Missing || state == FileState::MissingAndPageChanged;
+  return missing && !HasNeverRead(page);
+}
+
+// The bound page whose file holds the text of this one, which is bound to none and lies in no macro; or null.
+const CPage* FileHolding(const CPage& page) {
+  if (page.IsMacro() || page.handle().HasLinkedFile()) return nullptr;
+  for (const CPage* outer = page.parent(); outer; outer = outer->parent()) {
+    if (outer->handle().HasLinkedFile()) return outer;
+    if (outer->IsMacro()) return nullptr;
+  }
+  return nullptr;
+}
+
+size_t TitleAndTextHash(const CPage& page) {
+  return std::hash<std::string_view>{}((page.title + '\n' + page.GetText()).str());
 }
 
 class CTextFileSaver {
  public:
   explicit CTextFileSaver(CDocument& document);
 
+  // Asks every question first, so that a Cancel writes nothing and a No leaves only what it named.
   SaveResult SaveAll();
 
  private:
+  // What the save does with one file, decided before any file is written.
+  struct Plan {
+    CPage* page = nullptr;
+    std::optional<FileInfo> seen;  // as it stood when the user was asked about it, or found in step
+    bool deleted = false;          // since the page read or wrote it
+    bool leave = false;            // the user said No, or the file keeps text that another one does not take
+  };
+
   static std::string PathKey(const CPage& page) { return ToLower(page.LinkedPath()).str(); }
-  bool LeaveFileToOthers(CPage& page);
-  SaveResult Save(CPage& page);
+  bool LeaveFileToOthers(CPage& page, bool taken = false);
+  SaveResult Decide(CPage& page);
+  Answer Ask(CPage& page, bool deleted) const;
+  std::vector<CString> FilesMovedFrom(CPage& file_page) const;
+  Plan* PlanOfFile(std::string_view path);
+  void LeaveFilesThatLostText();
+  SaveResult Write(Plan& plan);
 
   CDocument& document_;
   std::vector<CPage*> file_pages_;
   std::unordered_map<std::string, int> bindings_;  // how many pages each file has
+  std::vector<Plan> plans_;
   bool overwrite_all_ = false;
 };
 
@@ -114,16 +143,22 @@ SaveResult CTextFileSaver::SaveAll() {
   for (CPage* page : file_pages_) LeaveFileToOthers(*page);
   SaveResult overall = SaveResult::Saved;
   for (CPage* page : file_pages_) {
-    overall = std::max(overall, Save(*page));
+    overall = std::max(overall, Decide(*page));
+    if (overall == SaveResult::Cancelled) return overall;
+  }
+  LeaveFilesThatLostText();
+  for (Plan& plan : plans_) {
+    overall = std::max(overall, Write(plan));
     if (overall == SaveResult::Cancelled) break;
   }
   return overall;
 }
 
-// Of several pages that are bound to one file, those that have not read its present contents are unbound.
-bool CTextFileSaver::LeaveFileToOthers(CPage& page) {
+// Of several pages that are bound to one file, those that have not read its present contents are unbound; and so is
+// each but the first that this save writes it with, when it is `taken`.
+bool CTextFileSaver::LeaveFileToOthers(CPage& page, bool taken) {
   int& bindings = bindings_[PathKey(page)];
-  if (bindings < 2 || !IsOutsideChange(page.handle().CompareFileTime())) return false;
+  if (bindings < 2 || !(taken || IsOutsideChange(page.handle().CompareFileTime()))) return false;
   --bindings;
   const CString path = page.LinkedPath();
   const CPage* holder = PageBoundTo(document_, path, &page);
@@ -135,35 +170,107 @@ bool CTextFileSaver::LeaveFileToOthers(CPage& page) {
   return true;
 }
 
-SaveResult CTextFileSaver::Save(CPage& page) {
-  const CString path = page.LinkedPath();
+SaveResult CTextFileSaver::Decide(CPage& page) {
+  if (std::ranges::any_of(plans_, [&](const Plan& plan) { return plan.page == &page; })) return SaveResult::Saved;
   // Seen first: any later change, up to the moment of the replacement, is one that the user was not asked about.
-  std::optional<FileInfo> seen = GetFileInfo(path);
+  Plan plan{.page = &page, .seen = GetFileInfo(page.LinkedPath())};
   const FileState state = page.handle().CompareFileTime();
   if (state == FileState::InStep) return SaveResult::Saved;
   if (const CString needed = ObjectFileThatFoldLinesNeed(page.root(), page.IndexInRoot()); !needed.empty()) {
-    document_host().ReportFoldLinesMissing(FileStep::Save, path, needed);
+    // Written without its fold lines, the file would lose them: it waits for the language, and so does any file that
+    // a page left for it.
+    document_host().ReportFoldLinesMissing(FileStep::Save, page.LinkedPath(), needed);
+    plan.leave = true;
+    plans_.push_back(plan);
     return SaveResult::Failed;
   }
-  bool changed_outside = IsOutsideChange(state);
+  plan.deleted = IsDeletedOutside(page, state);
+  const bool taken = PlanOfFile(page.LinkedPath()) != nullptr;
+  const bool asks = (IsOutsideChange(state) || plan.deleted) && !overwrite_all_;
+  if ((taken || asks) && LeaveFileToOthers(page, taken)) {
+    // Its text joins the file of a page around it, which is written with it.
+    CPage* file_page = page.handle().FilePage();
+    return file_page ? Decide(*file_page) : SaveResult::Saved;
+  }
+  SaveResult result = SaveResult::Saved;
+  if (asks) {
+    const Answer answer = Ask(page, plan.deleted);
+    if (answer != Answer::Yes && answer != Answer::All && answer != Answer::No) return SaveResult::Cancelled;
+    overwrite_all_ = answer == Answer::All;
+    plan.leave = answer == Answer::No;
+    if (plan.leave) result = SaveResult::Skipped;
+  }
+  plans_.push_back(plan);
+  return result;
+}
+
+Answer CTextFileSaver::Ask(CPage& page, bool deleted) const {
+  const CString path = page.LinkedPath();
+  // A relative name may have come to mean a file of another folder, so it is named in full.
+  if (!deleted && HasNeverRead(page)) return document_host().ConfirmOverwriteUnread(FullPathOf(path), page);
+  const Question question = deleted ? Question::WriteDeletedFile : Question::OverwriteFile;
+  const std::vector<CString> sources = FilesMovedFrom(page);
+  if (sources.empty()) return document_host().Confirm(question, path);
+  return document_host().ConfirmTakingMovedText(question, path, sources.front());
+}
+
+// The files of this save that still hold pages which were moved from them into the file of `file_page`.
+std::vector<CString> CTextFileSaver::FilesMovedFrom(CPage& file_page) const {
+  std::vector<CString> sources;
+  for (const CPage* page : PagesOfFile(file_page)) {
+    if (page->moved_from.empty() || IsSameFile(page->moved_from, file_page.LinkedPath())) continue;
+    const bool to_write = std::ranges::any_of(file_pages_, [&](const CPage* other) {
+      return IsSameFile(other->LinkedPath(), page->moved_from) &&
+             other->handle().CompareFileTime() != FileState::InStep;
+    });
+    const bool known =
+        std::ranges::any_of(sources, [&](const CString& path) { return IsSameFile(path, page->moved_from); });
+    if (to_write && !known) sources.push_back(page->moved_from);
+  }
+  return sources;
+}
+
+CTextFileSaver::Plan* CTextFileSaver::PlanOfFile(std::string_view path) {
+  const auto plan =
+      std::ranges::find_if(plans_, [&](const Plan& each) { return IsSameFile(each.page->LinkedPath(), path); });
+  return plan == plans_.end() ? nullptr : &*plan;
+}
+
+// A file that is left as it is keeps none of its pages out of the file that they left, which is left so too.
+void CTextFileSaver::LeaveFilesThatLostText() {
+  for (bool more = true; more;) {
+    more = false;
+    for (const Plan& plan : plans_) {
+      if (!plan.leave) continue;
+      for (const CString& source : FilesMovedFrom(*plan.page)) {
+        Plan* lost = PlanOfFile(source);
+        if (lost && !lost->leave) more = lost->leave = true;
+      }
+    }
+  }
+}
+
+SaveResult CTextFileSaver::Write(Plan& plan) {
+  CPage& page = *plan.page;
+  if (plan.leave) {
+    // A file left deleted lacks the page's text, and the next save asks again.
+    if (plan.deleted) page.modified = true;
+    return SaveResult::Skipped;
+  }
+  const CString path = page.LinkedPath();
   WrittenFile result;
   while (true) {
-    if (changed_outside && !overwrite_all_) {
-      if (LeaveFileToOthers(page)) {
-        // Its text joins the file of a page around it, which came before it and may have been written already.
-        CPage* file_page = page.handle().FilePage();
-        return file_page ? Save(*file_page) : SaveResult::Saved;
-      }
-      const Answer answer = AskToOverwrite(page, path);
+    TakeUnknownFoldLineForms(page.root(), page.IndexInRoot());
+    if ((result = WriteTextFile(page, plan.seen)).file) break;
+    if (result.failure == ReplacementFailure::TargetChanged) {
+      // Another program wrote or deleted it after the questions: the last look at it asks again.
+      plan.seen = GetFileInfo(path);
+      if (overwrite_all_) continue;
+      const Answer answer =
+          document_host().Confirm(plan.seen ? Question::OverwriteFile : Question::WriteDeletedFile, path);
       if (answer == Answer::No) return SaveResult::Skipped;
       if (answer != Answer::Yes && answer != Answer::All) return SaveResult::Cancelled;
       overwrite_all_ = answer == Answer::All;
-    }
-    TakeUnknownFoldLineForms(page.root(), page.IndexInRoot());
-    if ((result = WriteTextFile(page, seen)).file) break;
-    if (result.failure == ReplacementFailure::TargetChanged) {
-      seen = GetFileInfo(path);
-      changed_outside = true;
       continue;
     }
     const Question retry =
@@ -173,7 +280,10 @@ SaveResult CTextFileSaver::Save(CPage& page) {
   // As the file left this program: what another program may have written since stays a change of its own.
   page.TakeFileState(*result.file);
   document_.RememberWrittenFile(page);
-  for (CPage* written : PagesOfFile(page)) written->modified = false;
+  for (CPage* written : PagesOfFile(page)) {
+    written->modified = false;
+    written->moved_from.Clear();
+  }
   if (!document_.header().file_name.empty() && !document_.modified()) document_.handle().SetModified(true);
   return SaveResult::Saved;
 }
@@ -221,7 +331,17 @@ void CDocument::RecallWrittenFile(CPage& page) const {
   page.file_stamp = known->second.second;
 }
 
+void CDocument::RememberTextLeavingFile(const CPage& page) {
+  // Moved on again, it is still in the file that it first came from.
+  if (!page.moved_from.empty()) {
+    left_texts_[TitleAndTextHash(page)] = page.moved_from;
+  } else if (const CPage* file_page = FileHolding(page)) {
+    left_texts_[TitleAndTextHash(page)] = file_page->LinkedPath();
+  }
+}
+
 void CDocument::RememberFileOfDeletedPage(const CPage& page) {
+  RememberTextLeavingFile(page);
   if (!page.handle().HasLinkedFile() || !page.file_stamp) return;
   const CString text = page.GetText();
   left_files_[WrittenFileKey(page)] = {page.title, std::hash<std::string_view>{}(text), page.file_time,
@@ -229,6 +349,10 @@ void CDocument::RememberFileOfDeletedPage(const CPage& page) {
 }
 
 void CDocument::RecallFileOfPastedPage(CPage& page) const {
+  if (const CPage* file_page = FileHolding(page)) {
+    const auto left = left_texts_.find(TitleAndTextHash(page));
+    if (left != left_texts_.end() && !IsSameFile(left->second, file_page->LinkedPath())) page.moved_from = left->second;
+  }
   if (!page.handle().HasLinkedFile()) return;
   const auto known = left_files_.find(WrittenFileKey(page));
   if (known == left_files_.end() || known->second.title != page.title) return;

@@ -100,6 +100,8 @@ class CShellDocumentHost final : public CDocumentHost {
         return CMessageBox(Owner()).AskYesNo(Message(IDS_ASK_PASTED_PAGE_CALLS, subject));
       case Question::PastedMacroCalls:
         return CMessageBox(Owner()).AskYesNo(Message(IDS_ASK_PASTED_MACRO_CALLS, subject));
+      case Question::WriteDeletedFile:
+        return AskAbout(IDS_ASK_WRITE_DELETED_FILE, subject, {Cancel, All, No, Yes});
     }
     return Cancel;
   }
@@ -122,6 +124,15 @@ class CShellDocumentHost final : public CDocumentHost {
     const int question = page.IsFirstPage() ? IDS_ASK_OVERWRITE_UNREAD_ROOT_FILE : IDS_ASK_OVERWRITE_UNREAD_FILE;
     const CString text = CResString(question).Substitute(CString(path), page.title);
     return ::Confirm(Owner(), IDS_ASK_OVERWRITE_UNREAD_FILE, text,
+                     {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
+  }
+
+  Answer ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) override {
+    // Remembered as the answer to the question without the moved text.
+    const bool deleted = question == Question::WriteDeletedFile;
+    const int id = deleted ? IDS_ASK_WRITE_DELETED_MOVED_TEXT : IDS_ASK_OVERWRITE_MOVED_TEXT;
+    const CString text = CResString(id).Substitute(CString(path), CString(source));
+    return ::Confirm(Owner(), deleted ? IDS_ASK_WRITE_DELETED_FILE : IDS_ASK_OVERWRITE, text,
                      {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
   }
 

@@ -23,6 +23,12 @@ Answer CScriptedHost::ConfirmOverwriteUnread(std::string_view path, const CPage&
   return NextAnswer(path);
 }
 
+Answer CScriptedHost::ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) {
+  questions.push_back(question);
+  moved_texts_asked.push_back(FileNameOf(path) + " < " + FileNameOf(source));
+  return NextAnswer(path);
+}
+
 void CScriptedHost::ReportFileInUse(std::string_view path, const CPage& owner) {
   files_in_use.push_back(CString(path).str() + ": " + owner.title.str());
 }

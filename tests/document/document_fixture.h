@@ -33,6 +33,7 @@ class CScriptedHost : public CDocumentHost {
   Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) override;
   void Report(Problem problem, std::string_view /*subject*/) override { problems_.push_back(problem); }
   Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override;
+  Answer ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) override;
   void ReportFileInUse(std::string_view path, const CPage& owner) override;
   Answer ConfirmLeavingFile(const LeavingFile& leaving) override;
   void ReportLeftFile(const LeavingFile& leaving) override { left_files.push_back(Describe(leaving)); }
@@ -58,6 +59,7 @@ class CScriptedHost : public CDocumentHost {
   std::vector<Question> questions;
   std::vector<std::string> unread_files_asked;  // each as "path: title of the page that would write it"
   std::vector<std::string> files_in_use;        // each as "path: title of the page that holds it"
+  std::vector<CString> moved_texts_asked;       // each as "file < file that the text came from", with the names only
   // Each as "title: file, holder's title > new file", with the files' names only; asked or told.
   std::vector<CString> left_files;
   std::vector<CString> unfolded_files;  // each as "step file: object file", with the file's name only

@@ -440,6 +440,30 @@ TEST_F(Files, APageThatIsCutAndPastedBackKnowsItsFile) {
   EXPECT_EQ(folder_.Read("b.c"), "+b");
 }
 
+// A page cut from one file and pasted into another keeps its lines in the first while the second is left as it is,
+// however it was typed into since.
+TEST_F(Files, APageMovedIntoAFileThatIsKeptStaysInTheFileItLeft) {
+  EditTwoFiles();
+  Save();
+  CRoot& root = document_->root(0);
+  const TextRange whole{Page("Sub").marker(), Page("Sub").end() - Page("Sub").marker()};
+  const auto block = CPageBlock::Parse(*CPageBlock(root, Page("A").IndexInRoot(), whole).Serialize());
+  root.text().DeleteText(Page("A").IndexInRoot(), whole.start, whole.length);
+  Page("A").handle().SetModified(true);
+  ASSERT_TRUE(block && block->Paste(root, Page("B").IndexInRoot(), Page("B").start()));
+  Type("Sub", "typed ");
+  WriteOutside("b.c", "theirs");
+
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(BothFiles(), "a+s|theirs");
+  EXPECT_THAT(host_.moved_texts_asked, ElementsAre("b.c < a.c"));
+  host_.answers = {Answer::Yes};
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a|typed +s+b");
+  EXPECT_FALSE(document_->handle().NeedsSaving());
+}
+
 TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
   EditTwoFiles();
   Page("Sub").linked_file = "b.c";

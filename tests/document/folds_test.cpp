@@ -82,6 +82,7 @@ TEST_F(Folds, AFileComesBackByteForByteWithAnyLineEnd) {
 
     Type("Inner", "");
     RemoveFile(folder_.Path("a.c"));
+    host_.answers = {Answer::Yes};  // to writing the deleted file again
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read("a.c"), WithLineEnd(source, line_end));
 
@@ -220,6 +221,7 @@ TEST_F(Folds, ADocumentOfAnEarlierVersionKeepsTheLinesOfItsFiles) {
     const uint8_t open = std::string_view(name) == "a.c" ? kOpenLineSharesLine : 0;
     EXPECT_EQ(Page("g").fold_lines, kFoldLinesKnown | open | kCloseLineSharesLine);
     RemoveFile(folder_.Path(name));
+    host_.answers = {Answer::Yes};  // to writing the deleted file again
     Type("g", "");
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read(name), written);
@@ -235,6 +237,7 @@ TEST_F(Folds, ADocumentOfAnEarlierVersionKeepsTheLinesOfItsFiles) {
   ExpectLineNumbersOf(changed);
   Type("g", "");
   RemoveFile(folder_.Path("a.c"));
+  host_.answers = {Answer::Yes};  // to writing the deleted file again
   EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
   EXPECT_EQ(folder_.Read("a.c"), changed);
 
@@ -279,6 +282,7 @@ TEST_F(Folds, AFoldLinesOwnLineEndIsKeptForItsPageAlone) {
     ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
     Type(moved ? "g" : "f", "");
     RemoveFile(folder_.Path("a.c"));
+    host_.answers = {Answer::Yes};  // to writing the deleted file again
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read("a.c"), moved ? "a\r\n//{{{ g\r\nb\r\n//}}}\r\n\r\n" : "a\r\n//{{{ f\nb\r\n//}}}\n\r\n");
   }
@@ -468,6 +472,7 @@ TEST_F(Folds, ATitleTooLongForAPageLeavesItsPairAsText) {
 
     Type("a.c", "");
     RemoveFile(folder_.Path("a.c"));
+    host_.answers = {Answer::Yes};  // to writing the deleted file again
     EXPECT_EQ(SaveTextFiles(*document_), SaveResult::Saved);
     EXPECT_EQ(folder_.Read("a.c"), source) << length;
   }

@@ -208,6 +208,33 @@ TEST_F(Drags, ACopyOfABoundPageAsksBeforeItLeavesItsFileAndAMoveKeepsIt) {
   EXPECT_EQ(folder_.Read("u.c"), "moved int u;\r\n");
 }
 
+// Declined at the file that a page moved into, the save leaves the file that it came from as it is too, so that the
+// page's lines stay in one of them.
+TEST_F(Drags, AMovedPageStaysInTheFileItLeftWhenTheFileItEntersIsKept) {
+  Open("@root main.c [file=main.c]\nint main;\n@page Moved\n  one\n  two\n@root util.c [file=util.c]\nint util;\n");
+  Save();
+  const CString main = folder_.Read("main.c");
+  folder_.Write("util.c", "theirs\r\n");
+  folder_.ShiftTime("util.c", 10);
+  Drag(TitleAt(1, 1), TitleAt(2, 0));
+  Press({VK_CONTROL, 'S'});
+  Dialog("Note").Click("Ok");
+  CDialogBox question = Dialog("Confirmation");
+  EXPECT_THAT(question.AllText().str(), testing::HasSubstr("is to take text that was moved into it from '" +
+                                                           folder_.Path("main.c").str() + "': No leaves both files"));
+  question.Click("No");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("main.c"), main);
+  EXPECT_EQ(folder_.Read("util.c"), "theirs\r\n");
+
+  Press({VK_CONTROL, 'S'});
+  Dialog("Note").Click("Ok");
+  Dialog("Confirmation").Click("Yes");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("main.c"), "int main;\r\n\r\n");
+  EXPECT_THAT(folder_.Read("util.c").str(), testing::HasSubstr("one\r\ntwo\r\n"));
+}
+
 TEST_F(Drags, AfterACancelledOneTypingGoesWhereTheCaretShows) {
   Open(kDocument);
   PickUp(TitleAt(5, 1));

@@ -154,6 +154,56 @@ TEST_F(OutsideChanges, ADocumentThatAnotherProgramWroteIsReplacedOnlyWithConsent
   Quit();
 }
 
+// Every question of a save comes before its first file is written: Cancel at the second file's writes nothing, and
+// No leaves that file alone.
+TEST_F(OutsideChanges, AQuestionAboutALaterFileComesBeforeAnyIsWritten) {
+  Start(WriteDocument("d.qv", "@root a.c [file=a.c]\nint a;\n@page Sub [file=b.c]\n  int b;\n"));
+  Save();
+  const CString a = folder_.Read("a.c");
+  const CString document = folder_.Read("d.qv");
+  Type("X");
+  ChangeOutside("b.c", "theirs\r\n");
+  PressSave();
+  ExpectBox("Confirmation", "b.c' has been modified by another application", "Cancel");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("a.c"), a);
+  EXPECT_EQ(folder_.Read("b.c"), "theirs\r\n");
+  EXPECT_EQ(folder_.Read("d.qv"), document);
+
+  PressSave();
+  ExpectBox("Confirmation", "b.c' has been modified by another application", "No");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("a.c"), "X" + a);
+  EXPECT_EQ(folder_.Read("b.c"), "theirs\r\n");
+  EXPECT_EQ(ReadOutline("d.qv"), "Xint a;\r\n{Sub:int b;\r\n}\r\n");
+  Quit();
+}
+
+// A bound file that another program deleted is not written again unasked, as a branch switch may have removed it.
+TEST_F(OutsideChanges, AFileThatAnotherProgramDeletedIsWrittenAgainOnlyWithConsent) {
+  Start(WriteDocument("d.qv", "@root Notes\nnotes\n@page Lib [file=lib.c]\n  lib text\n"));
+  Save();
+  const CString lib = folder_.Read("lib.c");
+  ASSERT_TRUE(RemoveFile(folder_.Path("lib.c")));
+  Type("typed ");
+  PressSave();
+  ExpectBox("Confirmation", "lib.c' has been deleted by another application", "No");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_FALSE(FileExists(folder_.Path("lib.c")));
+  EXPECT_EQ(ReadOutline("d.qv"), "typed notes\r\n{Lib:lib text\r\n}\r\n");
+
+  // Still modified, the page asks again.
+  PressSave();
+  ExpectBox("Confirmation", "lib.c' has been deleted by another application", "Yes");
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("lib.c"), lib);
+  Type("again ");
+  Save();
+  EXPECT_FALSE(HasDialog());
+  EXPECT_EQ(folder_.Read("lib.c"), lib);
+  Quit();
+}
+
 // The runtime saves a loaded object file when a save unloads it: that is the editor's own write, and no other
 // program's, which is asked about.
 TEST_F(OutsideChanges, ALoadedObjectFileThatAnotherProgramWroteIsReplacedOnlyWithConsent) {

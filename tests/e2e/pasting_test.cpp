@@ -2,6 +2,7 @@
 // without a question.
 #include <filesystem>
 
+#include "krel/core/file_system.h"
 #include "tests/e2e/tree_fixture.h"
 
 namespace {
@@ -127,9 +128,11 @@ TEST_F(BoundPages, ASaveThatFindsTwoOnOneFileSaysWhichLeavesItBeforeItWrites) {
       HasSubstr("The page 'B' is bound to '" + folder_.Path("x.c").str() +
                 "', as the page 'A' is, and has not read that file: it leaves it, and its text is saved into '" +
                 folder_.Path("main.c").str() + "'."));
-  EXPECT_EQ(folder_.Read("x.c"), "a\r\n");
+  // Told before the save writes any file, as every question of the save is asked.
+  EXPECT_FALSE(FileExists(folder_.Path("x.c")));
+  EXPECT_FALSE(FileExists(folder_.Path("main.c")));
   told.Click("OK");
-  // In the same save: the file around it was written before the page left its own.
+  // In the same save, the file around it takes its text.
   EXPECT_TRUE(Await([&] { return folder_.Read("main.c").view().find("b\r\n") != std::string_view::npos; }));
   EXPECT_EQ(folder_.Read("x.c"), "a\r\n");
 }

@@ -53,7 +53,9 @@ TEST_F(ShippedLanguages, TakeAFoldedFileThereAndBack) {
     ASSERT_EQ(LoadDocument(document, folder_.Write(name, text), Explode::Yes), LoadResult::TextFile);
     EXPECT_EQ(OutlineOf(document.root(0)), "a\r\n{Outer:b\r\n{Inner:c\r\n}}d\r\ne {Shared:f\r\ng; }");
 
+    // Written from the pages alone, as a file that was never there.
     ASSERT_TRUE(RemoveFile(folder_.Path(name)));
+    document.root(0).page(0).ForgetFileState();
     EXPECT_EQ(SaveTextFiles(document), SaveResult::Saved);
     EXPECT_EQ(folder_.Read(name), text);
   }
@@ -82,7 +84,9 @@ TEST_F(ShippedLanguages, WriteRealFoldedFilesBackByteForByte) {
     ASSERT_EQ(LoadDocument(document, folder_.Write(name, source), Explode::Yes), LoadResult::TextFile);
     EXPECT_EQ(document.root(0).page_count(), pages);
 
+    // Written from the pages alone, as a file that was never there.
     ASSERT_TRUE(RemoveFile(folder_.Path(name)));
+    document.root(0).page(0).ForgetFileState();
     EXPECT_EQ(SaveTextFiles(document), SaveResult::Saved);
     EXPECT_EQ(folder_.Read(name), source);
   }
