@@ -106,12 +106,14 @@ class CTextFileSaver {
   SaveResult SaveAll();
 
  private:
+  enum class Turn { Due, Coming, Written, Left };
   // What the save does with one file, decided before any file is written.
   struct Plan {
     CPage* page = nullptr;
     std::optional<FileInfo> seen;  // as it stood when the user was asked about it, or found in step
     bool deleted = false;          // since the page read or wrote it
     bool leave = false;            // the user said No, or the file keeps text that another one does not take
+    Turn turn = Turn::Due;
   };
 
   static std::string PathKey(const CPage& page) { return ToLower(page.LinkedPath()).str(); }
@@ -120,7 +122,8 @@ class CTextFileSaver {
   Answer Ask(CPage& page, bool deleted) const;
   std::vector<CString> FilesMovedFrom(CPage& file_page) const;
   Plan* PlanOfFile(std::string_view path);
-  void LeaveFilesThatLostText();
+  bool TakesTextFrom(const Plan& taker, const Plan& plan) const;
+  SaveResult WriteAfterTakers(Plan& plan);
   SaveResult Write(Plan& plan);
 
   CDocument& document_;
@@ -146,9 +149,8 @@ SaveResult CTextFileSaver::SaveAll() {
     overall = std::max(overall, Decide(*page));
     if (overall == SaveResult::Cancelled) return overall;
   }
-  LeaveFilesThatLostText();
   for (Plan& plan : plans_) {
-    overall = std::max(overall, Write(plan));
+    overall = std::max(overall, WriteAfterTakers(plan));
     if (overall == SaveResult::Cancelled) break;
   }
   return overall;
@@ -236,18 +238,30 @@ CTextFileSaver::Plan* CTextFileSaver::PlanOfFile(std::string_view path) {
   return plan == plans_.end() ? nullptr : &*plan;
 }
 
-// A file that is left as it is keeps none of its pages out of the file that they left, which is left so too.
-void CTextFileSaver::LeaveFilesThatLostText() {
-  for (bool more = true; more;) {
-    more = false;
-    for (const Plan& plan : plans_) {
-      if (!plan.leave) continue;
-      for (const CString& source : FilesMovedFrom(*plan.page)) {
-        Plan* lost = PlanOfFile(source);
-        if (lost && !lost->leave) more = lost->leave = true;
-      }
-    }
+// Whether the file of `taker` takes pages of this save that were moved out of the file of `plan`.
+bool CTextFileSaver::TakesTextFrom(const Plan& taker, const Plan& plan) const {
+  if (&taker == &plan) return false;
+  const CString path = plan.page->LinkedPath();
+  return std::ranges::any_of(FilesMovedFrom(*taker.page),
+                             [&](const CString& source) { return IsSameFile(source, path); });
+}
+
+// Writes the file after each file of this save that takes a page moved out of it, and leaves it as it is when one of
+// those is left as it is or cannot be written, so that the page stays in one of the two. Around a circle of moves, the
+// file that comes first is written first.
+SaveResult CTextFileSaver::WriteAfterTakers(Plan& plan) {
+  if (plan.turn != Turn::Due) return SaveResult::Saved;
+  plan.turn = Turn::Coming;
+  SaveResult result = SaveResult::Saved;
+  for (Plan& taker : plans_) {
+    if (taker.turn == Turn::Coming || !TakesTextFrom(taker, plan)) continue;
+    result = std::max(result, WriteAfterTakers(taker));
+    if (result == SaveResult::Cancelled) return result;
+    if (taker.turn == Turn::Left) plan.leave = true;
   }
+  const SaveResult written = Write(plan);
+  plan.turn = written == SaveResult::Saved ? Turn::Written : Turn::Left;
+  return std::max(result, written);
 }
 
 SaveResult CTextFileSaver::Write(Plan& plan) {

@@ -464,6 +464,30 @@ TEST_F(Files, APageMovedIntoAFileThatIsKeptStaysInTheFileItLeft) {
   EXPECT_FALSE(document_->handle().NeedsSaving());
 }
 
+// The file that the page left is written after the one that it went into, and not when that one fails.
+TEST_F(Files, APageMovedIntoAFileThatCannotBeWrittenStaysInTheFileItLeft) {
+  AddRoot("{B:b}{A:a{Sub:s}}");
+  document_->header().set_fold_marks(false);
+  Page("A").linked_file = "a.c";
+  Page("B").linked_file = "b.c";
+  Save();
+  CRoot& root = document_->root(0);
+  const TextRange whole{Page("Sub").marker(), Page("Sub").end() - Page("Sub").marker()};
+  const auto block = CPageBlock::Parse(*CPageBlock(root, Page("A").IndexInRoot(), whole).Serialize());
+  root.text().DeleteText(Page("A").IndexInRoot(), whole.start, whole.length);
+  Page("A").handle().SetModified(true);
+  ASSERT_TRUE(block && block->Paste(root, Page("B").IndexInRoot(), Page("B").start()));
+  folder_.SetReadOnly("b.c", true);
+
+  host_.answers = {Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Failed);
+  EXPECT_THAT(host_.questions, ElementsAre(Question::RetrySave));
+  EXPECT_EQ(BothFiles(), "as|b");
+  folder_.SetReadOnly("b.c", false);
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a|sb");
+}
+
 TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
   EditTwoFiles();
   Page("Sub").linked_file = "b.c";
