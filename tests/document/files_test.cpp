@@ -25,6 +25,16 @@ class Files : public CDocumentFixture {
     Type("B", "+");
   }
 
+  // Cuts Sub out of A and pastes it at the start of B.
+  void MoveSubIntoB() {
+    CRoot& root = document_->root(0);
+    const TextRange whole{Page("Sub").marker(), Page("Sub").end() - Page("Sub").marker()};
+    const auto block = CPageBlock::Parse(*CPageBlock(root, Page("A").IndexInRoot(), whole).Serialize());
+    root.text().DeleteText(Page("A").IndexInRoot(), whole.start, whole.length);
+    Page("A").handle().SetModified(true);
+    ASSERT_TRUE(block && block->Paste(root, Page("B").IndexInRoot(), Page("B").start()));
+  }
+
   std::string BothFiles() const { return (folder_.Read("a.c") + '|' + folder_.Read("b.c")).str(); }
 };
 
@@ -445,12 +455,7 @@ TEST_F(Files, APageThatIsCutAndPastedBackKnowsItsFile) {
 TEST_F(Files, APageMovedIntoAFileThatIsKeptStaysInTheFileItLeft) {
   EditTwoFiles();
   Save();
-  CRoot& root = document_->root(0);
-  const TextRange whole{Page("Sub").marker(), Page("Sub").end() - Page("Sub").marker()};
-  const auto block = CPageBlock::Parse(*CPageBlock(root, Page("A").IndexInRoot(), whole).Serialize());
-  root.text().DeleteText(Page("A").IndexInRoot(), whole.start, whole.length);
-  Page("A").handle().SetModified(true);
-  ASSERT_TRUE(block && block->Paste(root, Page("B").IndexInRoot(), Page("B").start()));
+  MoveSubIntoB();
   Type("Sub", "typed ");
   WriteOutside("b.c", "theirs");
 
@@ -466,26 +471,19 @@ TEST_F(Files, APageMovedIntoAFileThatIsKeptStaysInTheFileItLeft) {
 
 // The file that the page left is written after the one that it went into, and not when that one fails.
 TEST_F(Files, APageMovedIntoAFileThatCannotBeWrittenStaysInTheFileItLeft) {
-  AddRoot("{B:b}{A:a{Sub:s}}");
-  document_->header().set_fold_marks(false);
-  Page("A").linked_file = "a.c";
-  Page("B").linked_file = "b.c";
+  EditTwoFiles();
   Save();
-  CRoot& root = document_->root(0);
-  const TextRange whole{Page("Sub").marker(), Page("Sub").end() - Page("Sub").marker()};
-  const auto block = CPageBlock::Parse(*CPageBlock(root, Page("A").IndexInRoot(), whole).Serialize());
-  root.text().DeleteText(Page("A").IndexInRoot(), whole.start, whole.length);
-  Page("A").handle().SetModified(true);
-  ASSERT_TRUE(block && block->Paste(root, Page("B").IndexInRoot(), Page("B").start()));
+  MoveSubIntoB();
   folder_.SetReadOnly("b.c", true);
 
   host_.answers = {Answer::Cancel};
   EXPECT_EQ(Save(), SaveResult::Failed);
   EXPECT_THAT(host_.questions, ElementsAre(Question::RetrySave));
-  EXPECT_EQ(BothFiles(), "as|b");
+  EXPECT_EQ(BothFiles(), "a+s|+b");
   folder_.SetReadOnly("b.c", false);
   EXPECT_EQ(Save(), SaveResult::Saved);
-  EXPECT_EQ(BothFiles(), "a|sb");
+  EXPECT_EQ(BothFiles(), "a|+s+b");
+  EXPECT_FALSE(document_->handle().NeedsSaving());
 }
 
 TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
