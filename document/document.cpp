@@ -26,8 +26,7 @@ void CDocument::SetFileName(const CString& name, HeaderName header_name) {
   if (folder().EqualsNoCase(old_folder)) return;
   ForEachPage([&](CPage& each) {
     if (each.linked_file.empty()) return;
-    const CString old_path = FullPathOf(MakeAbsolutePath(each.linked_file, old_folder));
-    if (old_path.EqualsNoCase(FullPathOf(each.LinkedPath()))) return;
+    if (IsSameFile(MakeAbsolutePath(each.linked_file, old_folder), each.LinkedPath())) return;
     each.ForgetFileState();
     RecallWrittenFile(each);
   });

@@ -6,11 +6,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "document/container/document_file.h"
 #include "document/document_handle.h"
 #include "document/root.h"
+#include "krel/core/file_system.h"
 #include "krel/core/string.h"
 
 enum class Transfer { Move, Copy };
@@ -114,6 +115,12 @@ class CDocument final : public CDocumentFile {
     uint32_t file_time = 0;
     FileStamp stamp;
   };
+  // A fact about a file, and the file as it was when the fact was learnt.
+  template <typename Fact>
+  struct KnownFile {
+    FileIdentity file;
+    Fact fact;
+  };
 
   friend class CDocumentHandle;
 
@@ -122,8 +129,8 @@ class CDocument final : public CDocumentFile {
   std::unique_ptr<CViewRecord> NewView(CRootRecord& owner) override;
 
   bool modified_ = false;
-  // By the lower-case full path; only while the document is open.
-  std::unordered_map<std::string, std::pair<uint32_t, FileStamp>> written_files_;
-  std::unordered_map<std::string, LeftFile> left_files_;  // the same
-  std::unordered_map<size_t, CString> left_texts_;        // the path of the file, by the hash of title and text
+  // One for each file, whatever name it was known by; only while the document is open.
+  std::vector<KnownFile<std::pair<uint32_t, FileStamp>>> written_files_;
+  std::vector<KnownFile<LeftFile>> left_files_;
+  std::unordered_map<size_t, CString> left_texts_;  // the path of the file, by the hash of title and text
 };

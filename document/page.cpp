@@ -87,7 +87,7 @@ void CPage::Rebind(std::string_view name) {
   const CString old_path = LinkedPath();
   if (linked_file != name) handle().SetModified(true);
   linked_file = name;
-  if (!EqualsNoCase(LinkedPath(), old_path)) {
+  if (LinkedPath() != old_path && !IsSameFile(LinkedPath(), old_path)) {
     ForgetFileState();
     document().RecallWrittenFile(*this);
     // The page's text enters or leaves the file around it.

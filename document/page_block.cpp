@@ -13,6 +13,7 @@
 #include "document/macros/call_losses.h"
 #include "document/macros/macro_names.h"
 #include "document/outline_change.h"
+#include "krel/core/file_system.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <utility>
 
+#include "krel/core/file_system.h"
 #include "language/language.h"
 #include "language/module.h"
 
@@ -48,7 +49,7 @@ COModule* LastWithDestructorsDue(const Modules& modules) {
 COModule* CLanguage::FindModule(std::string_view path) const {
   const CString name = Clip(path);
   for (const auto& module : modules_) {
-    if (EqualsNoCase(module->full_name(), name)) return module.get();
+    if (IsSameFile(module->full_name(), name)) return module.get();
   }
   return nullptr;
 }

@@ -23,11 +23,6 @@ constexpr const char* kFiles[] = {
     "asm386.qvo",  "basic.qvo",  "modula2.qvo",  "occam.qvo", "mat.qvo",  "contents.hlp", "basic.hlp", "readme.qv"};
 constexpr const char* kFilesOfOlderVersions[] = {"html.qvo", "user.qvo", "qvw.exe", "qvw32.exe", "sample2.qv"};
 
-// Of files that exist.
-bool IsSameFile(std::string_view a, std::string_view b) {
-  return EqualsNoCase(CSystemServices::GetShortPathName(a), CSystemServices::GetShortPathName(b));
-}
-
 // A running program cannot be deleted, but it can be moved out of the way until the next start of Windows.
 void DeleteRunningProgram(const CString& path) {
   const CString temporary_folder = QueryPathText([](char* text, DWORD size) { return GetTempPathA(size, text); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "krel/core/file_system.h"
 #include "shell/main_window.h"
 
 int CDocumentList::IndexOf(const CDocument* document) const {
@@ -18,7 +19,7 @@ int CDocumentList::GetModuleIndex(const CDocument& document) const {
 
 CDocument* CDocumentList::FindByPath(std::string_view path) const {
   for (const auto& document : documents_) {
-    if (!document->file_name().empty() && EqualsNoCase(document->full_name(), path)) return document.get();
+    if (!document->file_name().empty() && IsSameFile(document->full_name(), path)) return document.get();
   }
   return nullptr;
 }

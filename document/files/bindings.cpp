@@ -5,13 +5,11 @@
 #include "document/files/paths.h"
 #include "krel/core/file_system.h"
 
-bool IsSameFile(std::string_view a, std::string_view b) {
-  return !a.empty() && !b.empty() && FullPathOf(a).EqualsNoCase(FullPathOf(b));
-}
-
 CPage* PageBoundTo(const CDocument& document, std::string_view path, const CPage* except) {
+  if (path.empty()) return nullptr;
+  const FileIdentity file = IdentityOf(path);
   return document.FindPage([&](const CPage& page) {
-    return &page != except && !page.linked_file.empty() && IsSameFile(page.LinkedPath(), path);
+    return &page != except && !page.linked_file.empty() && IdentityOf(page.LinkedPath()).IsSameFileAs(file);
   });
 }
 

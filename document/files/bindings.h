@@ -1,16 +1,13 @@
 // Which page a file belongs to. A file is written by one page of a document only: every way that binds a page to a file
 // (the root and page dialogs, a paste, a drop, a script, a rename in the tree) asks the user first, or refuses, when
 // another page holds that file, and a save that still finds two pages on one file unbinds those that never read it, as
-// a last resort.
+// a last resort. A file is one file whatever its name (IsSameFile).
 #pragma once
 
 #include <string_view>
 
 class CDocument;
 class CPage;
-
-// Whether two absolute paths name one file: whole, whatever their case and the "." and ".." on the way.
-bool IsSameFile(std::string_view a, std::string_view b);
 
 // The page of the document, other than `except`, that is bound to the file at this absolute path; null when none is.
 CPage* PageBoundTo(const CDocument& document, std::string_view path, const CPage* except = nullptr);

@@ -3,6 +3,7 @@
 #include "document/document.h"
 #include "document/document_host.h"
 #include "document/files/bindings.h"
+#include "krel/core/file_system.h"
 
 void TakeContainerState(CDocument& document, const std::optional<FileInfo>& file) {
   if (file) {

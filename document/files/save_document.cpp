@@ -116,18 +116,20 @@ class CTextFileSaver {
     Turn turn = Turn::Due;
   };
 
-  static std::string PathKey(const CPage& page) { return ToLower(page.LinkedPath()).str(); }
+  // The file of the page as it was when the save began: one that the save writes gets another number.
+  const std::string& PathKey(const CPage& page);
   bool LeaveFileToOthers(CPage& page, bool taken = false);
   SaveResult Decide(CPage& page);
   Answer Ask(CPage& page, bool deleted) const;
   std::vector<CString> FilesMovedFrom(CPage& file_page) const;
-  Plan* PlanOfFile(std::string_view path);
+  Plan* PlanOfFile(const CPage& page);
   bool TakesTextFrom(const Plan& taker, const Plan& plan) const;
   SaveResult WriteAfterTakers(Plan& plan);
   SaveResult Write(Plan& plan);
 
   CDocument& document_;
   std::vector<CPage*> file_pages_;
+  std::unordered_map<const CPage*, std::string> path_keys_;
   std::unordered_map<std::string, int> bindings_;  // how many pages each file has
   std::vector<Plan> plans_;
   bool overwrite_all_ = false;
@@ -139,6 +141,12 @@ CTextFileSaver::CTextFileSaver(CDocument& document) : document_(document) {
     file_pages_.push_back(&page);
     ++bindings_[PathKey(page)];
   });
+}
+
+const std::string& CTextFileSaver::PathKey(const CPage& page) {
+  auto [known, is_new] = path_keys_.try_emplace(&page);
+  if (is_new) known->second = IdentityOf(page.LinkedPath()).Key();
+  return known->second;
 }
 
 SaveResult CTextFileSaver::SaveAll() {
@@ -187,7 +195,7 @@ SaveResult CTextFileSaver::Decide(CPage& page) {
     return SaveResult::Failed;
   }
   plan.deleted = IsDeletedOutside(page, state);
-  const bool taken = PlanOfFile(page.LinkedPath()) != nullptr;
+  const bool taken = PlanOfFile(page) != nullptr;
   const bool asks = (IsOutsideChange(state) || plan.deleted) && !overwrite_all_;
   if ((taken || asks) && LeaveFileToOthers(page, taken)) {
     // Its text joins the file of a page around it, which is written with it.
@@ -232,9 +240,9 @@ std::vector<CString> CTextFileSaver::FilesMovedFrom(CPage& file_page) const {
   return sources;
 }
 
-CTextFileSaver::Plan* CTextFileSaver::PlanOfFile(std::string_view path) {
+CTextFileSaver::Plan* CTextFileSaver::PlanOfFile(const CPage& page) {
   const auto plan =
-      std::ranges::find_if(plans_, [&](const Plan& each) { return IsSameFile(each.page->LinkedPath(), path); });
+      std::ranges::find_if(plans_, [&](const Plan& each) { return PathKey(*each.page) == PathKey(page); });
   return plan == plans_.end() ? nullptr : &*plan;
 }
 
@@ -329,20 +337,40 @@ FileState CPageHandle::CompareFileTime() const {
 
 namespace {
 
-std::string WrittenFileKey(const CPage& page) { return ToLower(FullPathOf(page.LinkedPath())).str(); }
+FileIdentity WrittenFileKey(const CPage& page) { return IdentityOf(page.LinkedPath()); }
+
+// The same file, under any of its names, or the same name, when the file has been replaced or removed since.
+bool IsKnownAs(const FileIdentity& known, const FileIdentity& file) {
+  return known.IsSameFileAs(file) || known.whole_name == file.whole_name;
+}
+
+// Of a file that the document knows, whatever name it has now. The file itself comes first.
+template <typename KnownFiles>
+auto FindKnownFile(KnownFiles& files, const FileIdentity& file) {
+  const auto same = std::ranges::find_if(files, [&](const auto& known) { return known.file.IsSameFileAs(file); });
+  if (same != files.end()) return same;
+  return std::ranges::find_if(files, [&](const auto& known) { return known.file.whole_name == file.whole_name; });
+}
+
+// Takes the place of what was known of that file, or under that name.
+template <typename KnownFiles, typename Fact>
+void LearnOfFile(KnownFiles& files, const FileIdentity& file, Fact fact) {
+  std::erase_if(files, [&](const auto& known) { return IsKnownAs(known.file, file); });
+  files.push_back({file, std::move(fact)});
+}
 
 }  // namespace
 
 void CDocument::RememberWrittenFile(const CPage& page) {
-  if (page.file_stamp) written_files_[WrittenFileKey(page)] = {page.file_time, *page.file_stamp};
+  if (page.file_stamp) LearnOfFile(written_files_, WrittenFileKey(page), std::pair(page.file_time, *page.file_stamp));
 }
 
 void CDocument::RecallWrittenFile(CPage& page) const {
   if (!page.handle().HasLinkedFile()) return;
-  const auto known = written_files_.find(WrittenFileKey(page));
+  const auto known = FindKnownFile(written_files_, WrittenFileKey(page));
   if (known == written_files_.end()) return;
-  page.file_time = known->second.first;
-  page.file_stamp = known->second.second;
+  page.file_time = known->fact.first;
+  page.file_stamp = known->fact.second;
 }
 
 void CDocument::RememberTextLeavingFile(const CPage& page) {
@@ -358,8 +386,8 @@ void CDocument::RememberFileOfDeletedPage(const CPage& page) {
   RememberTextLeavingFile(page);
   if (!page.handle().HasLinkedFile() || !page.file_stamp) return;
   const CString text = page.GetText();
-  left_files_[WrittenFileKey(page)] = {page.title, std::hash<std::string_view>{}(text), page.file_time,
-                                       *page.file_stamp};
+  LearnOfFile(left_files_, WrittenFileKey(page),
+              LeftFile{page.title, std::hash<std::string_view>{}(text), page.file_time, *page.file_stamp});
 }
 
 void CDocument::RecallFileOfPastedPage(CPage& page) const {
@@ -368,11 +396,11 @@ void CDocument::RecallFileOfPastedPage(CPage& page) const {
     if (left != left_texts_.end() && !IsSameFile(left->second, file_page->LinkedPath())) page.moved_from = left->second;
   }
   if (!page.handle().HasLinkedFile()) return;
-  const auto known = left_files_.find(WrittenFileKey(page));
-  if (known == left_files_.end() || known->second.title != page.title) return;
-  if (known->second.text_hash != std::hash<std::string_view>{}(page.GetText())) return;
-  page.file_time = known->second.file_time;
-  page.file_stamp = known->second.stamp;
+  const auto known = FindKnownFile(left_files_, WrittenFileKey(page));
+  if (known == left_files_.end() || known->fact.title != page.title) return;
+  if (known->fact.text_hash != std::hash<std::string_view>{}(page.GetText())) return;
+  page.file_time = known->fact.file_time;
+  page.file_stamp = known->fact.stamp;
 }
 
 SaveResult SaveTextFiles(CDocument& document) { return CTextFileSaver(document).SaveAll(); }

@@ -1,6 +1,7 @@
 #include "document/files/save_rollback.h"
 
 #include "document/document_host.h"
+#include "krel/core/file_system.h"
 
 CSaveRollback::CSaveRollback(CDocument& document)
     : document_(document), full_name_(document.full_name()), header_(document.header()) {
@@ -14,7 +15,9 @@ CSaveRollback::~CSaveRollback() {
   const CString failed_folder = document_.folder();
   document_.SetFileName(full_name_, CDocument::HeaderName::Keep);
   document_.header() = header_;
-  document_.ForEachPage([&](CPage& page) { Restore(page, failed_folder.EqualsNoCase(document_.folder())); });
+  const bool same_folder =
+      failed_folder.EqualsNoCase(document_.folder()) || IsSameFile(failed_folder, document_.folder());
+  document_.ForEachPage([&](CPage& page) { Restore(page, same_folder); });
   document_host().OutlineChanged(document_);
   document_host().CaptionChanged(document_);
 }

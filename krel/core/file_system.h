@@ -40,6 +40,40 @@ bool SetCurrentFolder(std::string_view folder);
 // The absolute form of a path, without "." and ".." parts. The file need not exist.
 CString FullPathOf(std::string_view path);
 
+// The number that the file system gives a file or a folder, which no other one has while it exists, whatever name it
+// is reached by: through another drive that leads to the same folder, a symbolic link or another hard link.
+struct FileNumber {
+  uint64_t volume = 0;
+  uint64_t file = 0;
+  bool operator==(const FileNumber&) const = default;
+};
+
+// Of the file or folder at the path, or of the one that a link there leads to; nothing when there is none.
+std::optional<FileNumber> GetFileNumber(std::string_view path);
+
+// A path as the file system reads it: absolute, without "\\?\" in front, without "." and ".." parts, without the
+// points and blanks that end its name, and without a trailing backslash unless it is a root.
+CString WholePathOf(std::string_view path);
+
+// Which file a path names. A file that exists is known by its number; one that does not, by the number of the deepest
+// folder on its way that exists and the rest of its name; where not even the drive answers, by its whole name.
+struct FileIdentity {
+  CString whole_name;  // WholePathOf, in lower case
+  std::optional<FileNumber> number;
+  CString below;  // what follows that folder in the whole name; empty for a file that exists
+
+  bool IsSameFileAs(const FileIdentity& other) const;
+  // The same for a hash map: equal keys name one file, as long as no file comes, goes or is replaced meanwhile.
+  std::string Key() const;
+};
+
+FileIdentity IdentityOf(std::string_view path);
+
+// Whether two paths name one file, however they spell it: in another case, with another drive, a "\\?\" name, a
+// short name, a symbolic link or another hard link. Two files with the same bytes are two files. An empty path names
+// none.
+bool IsSameFile(std::string_view a, std::string_view b);
+
 // Makes one level. False when it exists already.
 bool CreateFolder(std::string_view folder);
 // Makes every missing level. True when the folder exists afterwards.

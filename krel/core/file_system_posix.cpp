@@ -39,6 +39,8 @@ NativePath EntryOf(const NativePath& folder, const std::string& name) {
 }
 
 NativePath WithSlashes(std::string_view path) {
+  constexpr std::string_view kLongName = "\\\\?\\";
+  if (path.starts_with(kLongName)) path.remove_prefix(kLongName.size());
   if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
   std::string text(path);
   std::ranges::replace(text, '\\', '/');
@@ -129,6 +131,12 @@ CString FullPathOf(std::string_view path) {
   std::error_code error;
   const NativePath absolute = std::filesystem::absolute(WithSlashes(path), error);
   return error ? CString() : FromNative(absolute.lexically_normal());
+}
+
+std::optional<FileNumber> GetFileNumber(std::string_view path) {
+  struct stat status {};
+  if (stat(ToNative(path).c_str(), &status) != 0) return std::nullopt;
+  return FileNumber{.volume = status.st_dev, .file = status.st_ino};
 }
 
 bool CreateFolder(std::string_view folder) { return mkdir(ToNative(folder).c_str(), 0777) == 0; }

@@ -107,6 +107,23 @@ CString FullPathOf(std::string_view path) {
   return QueryPathText([&](char* text, DWORD size) { return GetFullPathNameA(name.c_str(), size, text, nullptr); });
 }
 
+// Windows gives the number of an open file only. Under Wine, it is that of the Unix file, and the volume is the drive
+// that Wine finds the file on, whichever drive the path named.
+std::optional<FileNumber> GetFileNumber(std::string_view path) {
+  // A folder opens only with backup semantics.
+  HANDLE file =
+      CreateFileA(CString(path).c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION data;
+  std::optional<FileNumber> number;
+  if (GetFileInformationByHandle(file, &data)) {
+    number = FileNumber{.volume = data.dwVolumeSerialNumber,
+                        .file = uint64_t{data.nFileIndexHigh} << 32 | data.nFileIndexLow};
+  }
+  CloseHandle(file);
+  return number;
+}
+
 bool CreateFolder(std::string_view folder) { return CreateDirectoryA(CString(folder).c_str(), nullptr); }
 
 bool RemoveFile(std::string_view path) { return DeleteFileA(CString(path).c_str()); }

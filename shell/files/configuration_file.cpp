@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "krel/core/file_name.h"
+#include "krel/core/file_system.h"
 #include "shell/editor_registry.h"
 #include "shell/main_window.h"
 
@@ -21,7 +22,7 @@ void LoadConfigurationFile(const CDocument& document) {
 void ReleaseConfigurationFile(const CString& path) {
   COModule* module = path.empty() ? nullptr : Language().FindModule(path);
   if (!module) return;
-  const auto is_the_file = [&](const CString& other) { return EqualsNoCase(other, path); };
+  const auto is_the_file = [&](const CString& other) { return IsSameFile(other, path); };
   const auto names_it = [&](const auto& document) { return is_the_file(ConfigurationFileOf(*document)); };
   if (std::ranges::any_of(MainWindow().documents(), names_it)) return;
   if (std::ranges::any_of(StartupObjectFiles(), is_the_file)) return;

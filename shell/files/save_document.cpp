@@ -107,7 +107,7 @@ bool SaveAsContainer(CDocument& document, const CString& path, SaveMode mode) {
   document.SetFileName(path, CDocument::HeaderName::Set);
   // The container takes the place of a text file of its name.
   document.ForEachPage([&](CPage& page) {
-    if (!EqualsNoCase(page.LinkedPath(), path)) return;
+    if (!IsSameFile(page.LinkedPath(), path)) return;
     page.linked_file.Clear();
     page.title = WithoutFileExtension(page.title);
   });
@@ -167,7 +167,7 @@ bool SaveText(CDocument& document, SaveMode mode) {
   if (!EqualsNoCase(FileExtensionOf(path), ".QV")) return WriteAsText(document);
 
   // A text file with the name of a document, such as an empty one made in a file browser, becomes a document.
-  if (!EqualsNoCase(path, document.full_name())) return SaveDocumentAs(document, mode);
+  if (!IsSameFile(path, document.full_name())) return SaveDocumentAs(document, mode);
   return AgreesToWriteAllFiles() && SaveAsContainer(document, path, mode);
 }
 

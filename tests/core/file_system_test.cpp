@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "tests/support/scratch_folder.h"
 
 using testing::Field;
@@ -64,4 +67,51 @@ TEST(FileSystem, ResolvesNamesAgainstTheCurrentFolder) {
   EXPECT_FALSE(ReadWholeFile("y"));
   EXPECT_FALSE(ReadWholeFile("..\\a"));
   EXPECT_TRUE(SetCurrentFolder(before));
+}
+
+TEST(FileSystem, KnowsAFileByWhatItIsNotByItsName) {
+  const CScratchFolder folder;
+  const CString lib = folder.Write("desk\\lib.c", "lib text\r\n");
+  folder.Write("desk\\copy.c", "lib text\r\n");
+  folder.Write("desk\\sub\\other.c", "");
+  folder.MakeHardLink("desk\\hard.c", "desk\\lib.c");
+  folder.MakeSymbolicLink("desk\\alias.c", "lib.c");
+  std::string slashed = lib.str();
+  std::ranges::replace(slashed, '\\', '/');
+  const struct {
+    CString a;
+    CString b;
+    bool same;
+  } cases[] = {
+      {lib, lib, true},
+      {lib, folder.Path("DESK\\LIB.C"), true},
+      {lib, folder.Path("desk\\sub\\..\\.\\lib.c"), true},
+      {lib, slashed, true},
+      {lib, "\\\\?\\" + lib, true},
+      {lib, lib + '.', true},
+      {lib, lib + ' ', true},
+      {lib, folder.Path("desk\\hard.c"), true},
+      {lib, folder.Path("desk\\alias.c"), true},
+      {lib, folder.PathThroughOtherDrive("desk\\lib.c"), true},
+      {folder.Path("desk"), folder.Path("desk\\"), true},
+      // Not there yet: the same name in the same folder, however the folder is reached.
+      {folder.Path("desk\\new.c"), folder.Path("DESK\\NEW.C"), true},
+      {folder.Path("desk\\new.c"), folder.PathThroughOtherDrive("desk\\sub\\..\\new.c"), true},
+      {folder.Path("gone\\new.c"), folder.PathThroughOtherDrive("gone\\new.c"), true},
+      {lib, folder.Path("desk\\copy.c"), false},
+      {lib, folder.Path("desk\\lib.c.bak"), false},
+      {lib, folder.Path("desk"), false},
+      {lib, folder.Path("desk\\sub\\lib.c"), false},
+      {folder.Path("desk\\new.c"), folder.Path("desk\\sub\\new.c"), false},
+      {folder.Path("desk\\new.c"), folder.Path("desk\\new.cc"), false},
+      {lib, "", false},
+      {"", "", false},
+  };
+  for (const auto& [a, b, same] : cases) {
+    EXPECT_EQ(IsSameFile(a, b), same) << a << " and " << b;
+    EXPECT_EQ(IsSameFile(b, a), same) << b << " and " << a;
+    if (!a.empty() && !b.empty()) {
+      EXPECT_EQ(IdentityOf(a).Key() == IdentityOf(b).Key(), same) << a << " and " << b;
+    }
+  }
 }

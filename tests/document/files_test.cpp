@@ -393,6 +393,23 @@ TEST_F(Files, AFileThatOnlyThisDocumentWroteIsBoundAgainWithoutAQuestion) {
   EXPECT_THAT(host_.questions, ElementsAre(Question::OverwriteFile));
 }
 
+// The file is the same under another name, so the page still knows it as it wrote it.
+TEST_F(Files, AFileThatThisDocumentWroteIsKnownUnderEveryName) {
+  AddRoot("{P:p}");
+  Page("P").linked_file = "t.c";
+  Save();
+  Page("P").Rebind(folder_.PathThroughOtherDrive("t.c"));
+  Type("P", "1");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  Page("P").Rebind("u.c");
+  Page("P").Rebind("\\\\?\\" + folder_.Path("T.C"));
+  Type("P", "2");
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_THAT(host_.questions, IsEmpty());
+  EXPECT_THAT(host_.unread_files_asked, IsEmpty());
+  EXPECT_EQ(folder_.Read("t.c"), "21p");
+}
+
 TEST_F(Files, SavingIntoAnotherFolderAsksAboutTheFilesThere) {
   folder_.Write("other\\a.c", "older, and somebody else's");
   EditTwoFiles();
@@ -494,6 +511,25 @@ TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
   EXPECT_EQ(BothFiles(), "a+s|+b");
 }
 
+// As a document of an earlier version may have them.
+TEST_F(Files, TwoPagesOnOneFileAreFoundWhateverNamesTheyGiveIt) {
+  AddRoot("{A:a{S1:1}{S2:2}{S3:3}{S4:4}{S5:5}}{B:b}");
+  document_->header().set_fold_marks(false);
+  Page("A").linked_file = "a.c";
+  Page("B").linked_file = "b.c";
+  Save();
+  folder_.MakeHardLink("hard.c", "b.c");
+  folder_.MakeSymbolicLink("alias.c", "b.c");
+  const CString names[] = {"B.C", "\\\\?\\" + folder_.Path("b.c"), folder_.PathThroughOtherDrive("b.c"), "hard.c",
+                           "alias.c"};
+  for (int i = 0; i < 5; ++i) Page(CString::Format("S%d", i + 1)).linked_file = names[i];
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  ASSERT_EQ(host_.left_files.size(), 5U);
+  for (const CString& left : host_.left_files) EXPECT_TRUE(left.view().ends_with(" > a.c")) << left;
+  EXPECT_THAT(host_.unread_files_asked, IsEmpty());
+  EXPECT_EQ(BothFiles(), "a12345|b");
+}
+
 // Neither page had read the file, which the first one wrote: the second leaves it only then, after the file around
 // it was written.
 TEST_F(Files, APageThatLeavesItsFileAtItsTurnIsWrittenIntoTheFileAroundItInTheSameSave) {
@@ -559,6 +595,16 @@ TEST_F(Files, AFileIsBoundToOnePageOfTheDocumentOnly) {
     if (owner) {
       EXPECT_THAT(host_.files_in_use, ElementsAre(testing::EndsWith(std::string(": ") + owner)));
     }
+  }
+  // Names that only the file system knows to be the same file.
+  folder_.Write("lib.c", "lib");
+  folder_.MakeHardLink("hard.c", "lib.c");
+  folder_.MakeSymbolicLink("alias.c", "lib.c");
+  for (const CString& name :
+       {"\\\\?\\" + lib, folder_.PathThroughOtherDrive("lib.c"), CString("hard.c"), CString("alias.c")}) {
+    host_.files_in_use.clear();
+    EXPECT_FALSE(MayBind(Page("Part"), name)) << name;
+    EXPECT_THAT(host_.files_in_use, ElementsAre(MakeAbsolutePath(name, folder_.path()).str() + ": Lib"));
   }
   host_.files_in_use.clear();
   EXPECT_FALSE(MayBindNew(*document_, lib));

@@ -360,6 +360,37 @@ TEST_F(PageDialogs, NoRootOrPageIsBoundToTheFileOfAnother) {
   Quit();
 }
 
+// Lib's file through drive Z:, by a "\\?\" name and by a symbolic link is Lib's file as much as lib.c is.
+TEST_F(PageDialogs, NoRootOrPageIsBoundToTheFileOfAnotherUnderAnyName) {
+  Open(
+      "@root Notes\nnotes\n@root prog.c [file=prog.c]\nmain\n@page Part\n  part\n@page Lib [file=lib.c]\n"
+      "  lib text\n  @page Inner\n    inner text\n",
+      "d.qv");
+  Save();
+  folder_.MakeSymbolicLink("alias.c", "lib.c");
+  const CString lib = folder_.Read("lib.c");
+  const CString prog = folder_.Read("prog.c");
+  EXPECT_EQ(lib, "lib text\r\ninner text\r\n\r\n");
+
+  for (const CString& name :
+       {folder_.PathThroughOtherDrive("lib.c"), "\\\\?\\" + folder_.Path("lib.c"), CString("alias.c")}) {
+    ExpectRefusal(Properties().SetText(IDC_PAGE_FILE, name), "is the text file of the page 'Lib' in 'prog.c' already");
+    Press(VK_ESCAPE);
+    CDialogBox roots = Roots().Select(IDC_ROOTS_LIST, "Notes").Click(IDC_ROOTS_PROPERTIES);
+    CDialogBox properties = Dialog("Root properties").SetText(IDC_ROOT_FILE, name);
+    ExpectRefusal(properties, "is the text file of the page 'Lib' in 'prog.c' already");
+    properties.Click(IDCANCEL);
+    roots.Click(IDOK);
+  }
+  Type("typed ");
+  Save();
+  EXPECT_EQ(folder_.Read("lib.c"), lib);
+  EXPECT_EQ(folder_.Read("prog.c"), prog);
+  EXPECT_EQ(ReadOutline("d.qv"), "typed notes\r\n");
+  EXPECT_EQ(ReadDocument("d.qv")->root(0).page(0).linked_file, "");
+  Quit();
+}
+
 TEST_F(PageDialogs, RootsThatAreOnlyLookedAtStayUnmodified) {
   Open("@object O\n@constructor\n", "o.qvo");
   CDialogBox roots = Roots();

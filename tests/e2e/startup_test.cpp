@@ -126,6 +126,22 @@ TEST_F(Startup, ASecondStartHandsItsFileOver) {
   EXPECT_EQ(Caption(), "late.txt");
 }
 
+// Two tabs of one document would each write over what the other saved.
+TEST_F(Startup, ADocumentIsOpenedOnceWhateverNameItIsGiven) {
+  Start(WriteDocument("d1.qv", "@root r.c [file=r.c]\nroot text\n"));
+  Save();
+  Type("one ");
+  HandOver('"' + folder_.PathThroughOtherDrive("d1.qv") + '"');
+  CDialogBox box = Dialog("Information");
+  EXPECT_THAT(box.AllText().str(), HasSubstr("d1.qv already loaded"));
+  box.Click("OK");
+  Type("two ");
+  Save();
+  EXPECT_EQ(folder_.Read("r.c"), "one two root text\r\n");
+  EXPECT_EQ(ReadOutline("d1.qv"), "one two root text\r\n");
+  Quit();
+}
+
 TEST_F(Startup, ASecondEditorRunsWhenThereIsNothingThatCanBeHandedOver) {
   Start();
   const CString too_long = other_.Path(CString(254 - other_.path().GetLength(), 'x'));

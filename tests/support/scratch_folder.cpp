@@ -23,9 +23,11 @@ CScratchFolder::CScratchFolder() {
 }
 
 CScratchFolder::~CScratchFolder() {
+  RemoveSymbolicLinks();
   std::error_code ignored;
-  for (const auto& entry : fs::recursive_directory_iterator(native_, ignored)) {
-    fs::permissions(entry, fs::perms::owner_all, fs::perm_options::add, ignored);
+  // Not a range: a link that leads nowhere may end the walk, which must not throw.
+  for (fs::recursive_directory_iterator entry(native_, ignored), end; entry != end; entry.increment(ignored)) {
+    fs::permissions(*entry, fs::perms::owner_all, fs::perm_options::add, ignored);
   }
   fs::remove_all(native_, ignored);
 }
@@ -58,6 +60,12 @@ std::vector<CString> CScratchFolder::Names() const {
   for (const auto& entry : fs::directory_iterator(native_)) names.emplace_back(entry.path().filename().string());
   std::ranges::sort(names);
   return names;
+}
+
+void CScratchFolder::MakeHardLink(std::string_view name, std::string_view target) const {
+  std::error_code error;
+  fs::create_hard_link(NativePath(target), NativePath(name), error);
+  EXPECT_FALSE(error) << name << ": " << error.message();
 }
 
 void CScratchFolder::SetReadOnly(std::string_view name, bool read_only) const {

@@ -28,6 +28,12 @@ class CScratchFolder {
   // The names of all that lies directly in the folder, sorted.
   std::vector<CString> Names() const;
 
+  // The path of a name in the folder through another drive that leads to the same folder: under Wine, drive Z:.
+  CString PathThroughOtherDrive(std::string_view name) const;
+  // Both lead to the file `target`, a name in the folder. A symbolic link is relative to the folder it is in.
+  void MakeSymbolicLink(std::string_view name, std::string_view target) const;
+  void MakeHardLink(std::string_view name, std::string_view target) const;
+
   void SetReadOnly(std::string_view name, bool read_only) const;
   // Moves the time of the last write. File stamps have steps of two seconds, so this is how a test makes a file newer.
   void ShiftTime(std::string_view name, int seconds) const;
@@ -36,6 +42,10 @@ class CScratchFolder {
   void SetTimeWithinStepOf(std::string_view name, std::filesystem::file_time_type time) const;
 
  private:
+  // Those that MakeSymbolicLink made, before the folder is removed.
+  void RemoveSymbolicLinks() const;
+
   std::filesystem::path native_;
   CString path_;
+  mutable std::vector<CString> links_;
 };

@@ -2,6 +2,7 @@
 
 #include "document/files/bindings.h"
 #include "document/files/paths.h"
+#include "krel/core/file_system.h"
 #include "krel/system/res_string.h"
 #include "resources/editor/dialogs/root_properties_ids.h"
 #include "resources/editor/string_ids.h"
@@ -15,7 +16,7 @@ bool IsFileOfAnotherRoot(const CRoot& root, std::string_view name) {
   const CDocument& document = root.document();
   const CString path = MakeAbsolutePath(name, document.folder());
   for (int i = 0; i < document.root_count(); ++i) {
-    if (i != root.IndexInFile() && path.EqualsNoCase(document.root(i).page(0).LinkedPath())) return true;
+    if (i != root.IndexInFile() && IsSameFile(path, document.root(i).page(0).LinkedPath())) return true;
   }
   return false;
 }
