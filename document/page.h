@@ -78,6 +78,6 @@ class CPage final : public CPageRecord {
 
   bool modified = false;
   // The file whose text this page was part of before it was moved out of it, which still holds the page until the
-  // file that the page is part of now is written; empty for any other page. Only while the document is open.
+  // file that the page is part of now is written; empty for any other page. The container keeps it (moved_pages.h).
   CString moved_from;
 };

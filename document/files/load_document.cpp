@@ -5,6 +5,7 @@
 #include "document/files/container_state.h"
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
+#include "document/files/moved_pages.h"
 #include "document/folds/fold_line_ends.h"
 #include "krel/core/assertion.h"
 #include "krel/core/binary_file.h"
@@ -78,6 +79,7 @@ LoadResult LoadContainer(CDocument& document) {
   for (int i = 0; i < document.root_count(); ++i) {
     TakeFileStates(document.root(i));
     TakeFoldLineEnds(document.root(i));
+    TakeMovedPages(document.root(i));
   }
   document.handle().UpdateMacroStates();
   return LoadResult::Container;

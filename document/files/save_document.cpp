@@ -10,6 +10,7 @@
 #include "document/files/container_state.h"
 #include "document/files/document_io.h"
 #include "document/files/file_states.h"
+#include "document/files/moved_pages.h"
 #include "document/folds/file_layout.h"
 #include "document/folds/fold_line_ends.h"
 #include "krel/core/assertion.h"
@@ -416,6 +417,7 @@ bool WriteContainer(CDocument& document) {
   for (int i = 0; i < document.root_count(); ++i) {
     StoreFileStates(document.root(i));
     StoreFoldLineEnds(document.root(i));
+    StoreMovedPages(document.root(i));
   }
   while (!WriteRecordsAndTexts(document, path, seen)) {
     const bool changed = document.write_failure() == ReplacementFailure::TargetChanged;

@@ -480,6 +480,14 @@ TEST_F(Files, APageMovedIntoAFileThatIsKeptStaysInTheFileItLeft) {
   EXPECT_EQ(Save(), SaveResult::Skipped);
   EXPECT_EQ(BothFiles(), "a+s|theirs");
   EXPECT_THAT(host_.moved_texts_asked, ElementsAre("b.c < a.c"));
+
+  // Opened again, the document still knows which file the page came from.
+  ASSERT_EQ(Load("doc.qv"), LoadResult::Container);
+  host_.moved_texts_asked.clear();
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_EQ(BothFiles(), "a+s|theirs");
+  EXPECT_THAT(host_.moved_texts_asked, ElementsAre("b.c < a.c"));
   host_.answers = {Answer::Yes};
   EXPECT_EQ(Save(), SaveResult::Saved);
   EXPECT_EQ(BothFiles(), "a|typed +s+b");
