@@ -209,7 +209,7 @@ TEST_F(Drags, ACopyOfABoundPageAsksBeforeItLeavesItsFileAndAMoveKeepsIt) {
 }
 
 // Declined at the file that a page moved into, the save leaves the file that it came from as it is too, so that the
-// page's lines stay in one of them.
+// page's lines stay in one of them; also once the document, saved meanwhile, is opened again.
 TEST_F(Drags, AMovedPageStaysInTheFileItLeftWhenTheFileItEntersIsKept) {
   Open("@root main.c [file=main.c]\nint main;\n@page Moved\n  one\n  two\n@root util.c [file=util.c]\nint util;\n");
   Save();
@@ -217,49 +217,29 @@ TEST_F(Drags, AMovedPageStaysInTheFileItLeftWhenTheFileItEntersIsKept) {
   folder_.Write("util.c", "theirs\r\n");
   folder_.ShiftTime("util.c", 10);
   Drag(TitleAt(1, 1), TitleAt(2, 0));
-  Press({VK_CONTROL, 'S'});
-  Dialog("Note").Click("Ok");
-  CDialogBox question = Dialog("Confirmation");
-  EXPECT_THAT(question.AllText().str(), testing::HasSubstr("is to take text that was moved into it from '" +
-                                                           folder_.Path("main.c").str() + "': No leaves both files"));
-  question.Click("No");
-  EXPECT_FALSE(HasDialog());
+  const auto save_answering = [&](std::string_view answer) {
+    Press({VK_CONTROL, 'S'});
+    Dialog("Note").Click("Ok");
+    CDialogBox question = Dialog("Confirmation");
+    EXPECT_THAT(question.AllText().str(), testing::HasSubstr("is to take text that was moved into it from '" +
+                                                             folder_.Path("main.c").str() + "': No leaves both files"));
+    question.Click(answer);
+    EXPECT_FALSE(HasDialog());
+  };
+  save_answering("No");
   EXPECT_EQ(folder_.Read("main.c"), main);
   EXPECT_EQ(folder_.Read("util.c"), "theirs\r\n");
-
-  Press({VK_CONTROL, 'S'});
-  Dialog("Note").Click("Ok");
-  Dialog("Confirmation").Click("Yes");
-  EXPECT_FALSE(HasDialog());
-  EXPECT_EQ(folder_.Read("main.c"), "int main;\r\n\r\n");
-  EXPECT_THAT(folder_.Read("util.c").str(), testing::HasSubstr("one\r\ntwo\r\n"));
-}
-
-// The document that was saved meanwhile still knows, when it is opened again, which file the page came from.
-TEST_F(Drags, AMovedPageStaysInTheFileItLeftAlsoAfterTheDocumentIsOpenedAgain) {
-  Open("@root main.c [file=main.c]\nint main;\n@page Moved\n  one\n  two\n@root util.c [file=util.c]\nint util;\n");
-  Save();
-  const CString main = folder_.Read("main.c");
-  folder_.Write("util.c", "theirs\r\n");
-  folder_.ShiftTime("util.c", 10);
-  Drag(TitleAt(1, 1), TitleAt(2, 0));
-  Press({VK_CONTROL, 'S'});
-  Dialog("Note").Click("Ok");
-  Dialog("Confirmation").Click("No");
-  EXPECT_FALSE(HasDialog());
 
   QuitAnswering("No");
   Start(folder_.Path("doc.qv"));
   Dialog("Confirmation").Click("No");
-  Press({VK_CONTROL, 'S'});
-  Dialog("Note").Click("Ok");
-  CDialogBox question = Dialog("Confirmation");
-  EXPECT_THAT(question.AllText().str(), testing::HasSubstr("is to take text that was moved into it from '" +
-                                                           folder_.Path("main.c").str() + "': No leaves both files"));
-  question.Click("No");
-  EXPECT_FALSE(HasDialog());
+  save_answering("No");
   EXPECT_EQ(folder_.Read("main.c"), main);
   EXPECT_EQ(folder_.Read("util.c"), "theirs\r\n");
+
+  save_answering("Yes");
+  EXPECT_EQ(folder_.Read("main.c"), "int main;\r\n\r\n");
+  EXPECT_THAT(folder_.Read("util.c").str(), testing::HasSubstr("one\r\ntwo\r\n"));
 }
 
 TEST_F(Drags, AfterACancelledOneTypingGoesWhereTheCaretShows) {
