@@ -87,8 +87,9 @@ class CDocumentHost {
   virtual Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) = 0;
   virtual void Report(Problem problem, std::string_view subject) = 0;
   // The file at the path, which the page has never read since it was pasted or bound to it, is there: Cancel, All, No
-  // or Yes to writing the page's text over it.
-  virtual Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) = 0;
+  // or Yes to writing the page's text over it. `source`, when not empty, is the file that holds that text now, which
+  // the save then leaves as it is unless this file is written too.
+  virtual Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page, std::string_view source) = 0;
   // OverwriteFile or WriteDeletedFile, of a file that is to take text moved into it from the file at `source`, which
   // the save then leaves as it is unless this file is written too.
   virtual Answer ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) = 0;

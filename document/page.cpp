@@ -85,6 +85,10 @@ void CPage::SetLinkedFile(std::string_view path) {
 
 void CPage::Rebind(std::string_view name) {
   const CString old_path = LinkedPath();
+  // Its text leaves the file around it, which keeps it until the page's own file is written; a page that was moved
+  // here is in the file that it came from still.
+  const CPage* around = handle().FileAround();
+  if (around && !name.empty() && moved_from.empty()) moved_from = around->LinkedPath();
   if (linked_file != name) handle().SetModified(true);
   linked_file = name;
   if (LinkedPath() != old_path && !IsSameFile(LinkedPath(), old_path)) {

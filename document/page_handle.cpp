@@ -61,6 +61,15 @@ CPage* CPageHandle::FilePage() const {
   return page;
 }
 
+CPage* CPageHandle::FileAround() const {
+  if (page_.IsMacro() || HasLinkedFile()) return nullptr;
+  for (CPage* outer = page_.parent(); outer; outer = outer->parent()) {
+    if (outer->handle().HasLinkedFile()) return outer;
+    if (outer->IsMacro()) return nullptr;
+  }
+  return nullptr;
+}
+
 CString CPageHandle::InheritedLinkedFile() const {
   const CPage* page = FilePage();
   return page ? Clip(page->linked_file) : CString();

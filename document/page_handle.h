@@ -55,6 +55,9 @@ class CPageHandle {
   bool HasLinkedFile() const;
   // The page itself or its nearest ancestor that has a linked file; null when none has.
   CPage* FilePage() const;
+  // For a page without a file of its own: the bound page whose file holds its text, which no macro stands between;
+  // null for any other page.
+  CPage* FileAround() const;
   // The linked file of that page, without blanks around it.
   CString InheritedLinkedFile() const;
   // With its point. A macro goes by the first page that calls it.

@@ -85,16 +85,6 @@ bool IsDeletedOutside(const CPage& page, FileState state) {
   return missing && !HasNeverRead(page);
 }
 
-// The bound page whose file holds the text of this one, which is bound to none and lies in no macro; or null.
-const CPage* FileHolding(const CPage& page) {
-  if (page.IsMacro() || page.handle().HasLinkedFile()) return nullptr;
-  for (const CPage* outer = page.parent(); outer; outer = outer->parent()) {
-    if (outer->handle().HasLinkedFile()) return outer;
-    if (outer->IsMacro()) return nullptr;
-  }
-  return nullptr;
-}
-
 size_t TitleAndTextHash(const CPage& page) {
   return std::hash<std::string_view>{}((page.title + '\n' + page.GetText()).str());
 }
@@ -217,10 +207,13 @@ SaveResult CTextFileSaver::Decide(CPage& page) {
 
 Answer CTextFileSaver::Ask(CPage& page, bool deleted) const {
   const CString path = page.LinkedPath();
-  // A relative name may have come to mean a file of another folder, so it is named in full.
-  if (!deleted && HasNeverRead(page)) return document_host().ConfirmOverwriteUnread(FullPathOf(path), page);
-  const Question question = deleted ? Question::WriteDeletedFile : Question::OverwriteFile;
   const std::vector<CString> sources = FilesMovedFrom(page);
+  if (!deleted && HasNeverRead(page)) {
+    // A relative name may have come to mean a file of another folder, so it is named in full.
+    return document_host().ConfirmOverwriteUnread(FullPathOf(path), page,
+                                                  sources.empty() ? CString() : sources.front());
+  }
+  const Question question = deleted ? Question::WriteDeletedFile : Question::OverwriteFile;
   if (sources.empty()) return document_host().Confirm(question, path);
   return document_host().ConfirmTakingMovedText(question, path, sources.front());
 }
@@ -378,7 +371,7 @@ void CDocument::RememberTextLeavingFile(const CPage& page) {
   // Moved on again, it is still in the file that it first came from.
   if (!page.moved_from.empty()) {
     left_texts_[TitleAndTextHash(page)] = page.moved_from;
-  } else if (const CPage* file_page = FileHolding(page)) {
+  } else if (const CPage* file_page = page.handle().FileAround()) {
     left_texts_[TitleAndTextHash(page)] = file_page->LinkedPath();
   }
 }
@@ -392,7 +385,7 @@ void CDocument::RememberFileOfDeletedPage(const CPage& page) {
 }
 
 void CDocument::RecallFileOfPastedPage(CPage& page) const {
-  if (const CPage* file_page = FileHolding(page)) {
+  if (const CPage* file_page = page.handle().FileAround()) {
     const auto left = left_texts_.find(TitleAndTextHash(page));
     if (left != left_texts_.end() && !IsSameFile(left->second, file_page->LinkedPath())) page.moved_from = left->second;
   }

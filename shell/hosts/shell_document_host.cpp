@@ -120,9 +120,12 @@ class CShellDocumentHost final : public CDocumentHost {
     CMessageBox(Owner()).Error(text);
   }
 
-  Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override {
-    const int question = page.IsFirstPage() ? IDS_ASK_OVERWRITE_UNREAD_ROOT_FILE : IDS_ASK_OVERWRITE_UNREAD_FILE;
-    const CString text = CResString(question).Substitute(CString(path), page.title);
+  Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page, std::string_view source) override {
+    // A root takes no text out of another file.
+    const int question = !source.empty()      ? IDS_ASK_OVERWRITE_UNREAD_MOVED_TEXT
+                         : page.IsFirstPage() ? IDS_ASK_OVERWRITE_UNREAD_ROOT_FILE
+                                              : IDS_ASK_OVERWRITE_UNREAD_FILE;
+    const CString text = CResString(question).Substitute(CString(path), page.title, CString(source));
     return ::Confirm(Owner(), IDS_ASK_OVERWRITE_UNREAD_FILE, text,
                      {Answer::Cancel, Answer::All, Answer::No, Answer::Yes});
   }

@@ -18,8 +18,9 @@ Answer CScriptedHost::ConfirmPageDeletion(PageRole role, std::string_view title,
   return NextAnswer(CString(kRoles[static_cast<int>(role)]) + title + (has_sub_pages ? " and more" : ""));
 }
 
-Answer CScriptedHost::ConfirmOverwriteUnread(std::string_view path, const CPage& page) {
+Answer CScriptedHost::ConfirmOverwriteUnread(std::string_view path, const CPage& page, std::string_view source) {
   unread_files_asked.push_back(CString(path).str() + ": " + page.title.str());
+  if (!source.empty()) moved_texts_asked.push_back(FileNameOf(path) + " < " + FileNameOf(source));
   return NextAnswer(path);
 }
 

@@ -32,7 +32,7 @@ class CScriptedHost : public CDocumentHost {
   Answer Confirm(Question question, std::string_view subject) override;
   Answer ConfirmPageDeletion(PageRole role, std::string_view title, bool has_sub_pages) override;
   void Report(Problem problem, std::string_view /*subject*/) override { problems_.push_back(problem); }
-  Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page) override;
+  Answer ConfirmOverwriteUnread(std::string_view path, const CPage& page, std::string_view source) override;
   Answer ConfirmTakingMovedText(Question question, std::string_view path, std::string_view source) override;
   void ReportFileInUse(std::string_view path, const CPage& owner) override;
   Answer ConfirmLeavingFile(const LeavingFile& leaving) override;

@@ -511,6 +511,32 @@ TEST_F(Files, APageMovedIntoAFileThatCannotBeWrittenStaysInTheFileItLeft) {
   EXPECT_FALSE(document_->handle().NeedsSaving());
 }
 
+// A page that gets a file of its own takes its text out of the file around it, which keeps it until the new file is
+// written.
+TEST_F(Files, APageBoundAnewStaysInTheFileAroundItUntilItsOwnIsWritten) {
+  EditTwoFiles();
+  Save();
+  folder_.Write("s.c", "theirs");
+  Page("Sub").Rebind("s.c");
+  host_.answers = {Answer::No};
+  EXPECT_EQ(Save(), SaveResult::Skipped);
+  EXPECT_THAT(host_.moved_texts_asked, ElementsAre("s.c < a.c"));
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+  EXPECT_EQ(folder_.Read("s.c"), "theirs");
+
+  folder_.SetReadOnly("s.c", true);
+  host_.answers = {Answer::Yes, Answer::Cancel};
+  EXPECT_EQ(Save(), SaveResult::Failed);
+  EXPECT_EQ(BothFiles(), "a+s|+b");
+
+  folder_.SetReadOnly("s.c", false);
+  host_.answers = {Answer::Yes};
+  EXPECT_EQ(Save(), SaveResult::Saved);
+  EXPECT_EQ(BothFiles(), "a|+b");
+  EXPECT_EQ(folder_.Read("s.c"), "+s");
+  EXPECT_FALSE(document_->handle().NeedsSaving());
+}
+
 TEST_F(Files, ASaveThatFindsTwoPagesOnOneFileSaysWhichLeavesIt) {
   EditTwoFiles();
   Page("Sub").linked_file = "b.c";

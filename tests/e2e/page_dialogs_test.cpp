@@ -145,6 +145,33 @@ TEST_F(PageDialogs, EveryChangeOfStructureRewritesTheFileAround) {
   EXPECT_STREQ(saves_as(Properties().Check(IDC_PAGE_MACRO)), "inside");
 }
 
+// A page bound to a file that is there already takes its text out of the file around it only with that file's
+// consent: No leaves both files as they are.
+TEST_F(PageDialogs, APageBoundToAFileThatIsThereStaysInTheFileAroundItUntilThatFileIsWritten) {
+  Open("@root main [file=main.txt]\ntop\n@page Part [F9]\n  one\n");
+  Save();
+  const CString main = folder_.Read("main.txt");
+  folder_.Write("part.txt", "theirs\r\n");
+  Press(VK_F9);
+  Properties().SetText(IDC_PAGE_FILE, "part.txt").Click(IDOK);
+  const auto save_answering = [&](std::string_view answer) {
+    Press({VK_CONTROL, 'S'});
+    if (HasDialog("Note")) Dialog("Note").Click("Ok");
+    CDialogBox question = Dialog("Confirmation");
+    EXPECT_THAT(question.AllText().str(), HasSubstr("part.txt' exists, and was never read into the page 'Part'"));
+    EXPECT_THAT(question.AllText().str(),
+                HasSubstr("which '" + folder_.Path("main.txt").str() + "' holds now: No leaves both files"));
+    question.Click(answer);
+    EXPECT_FALSE(HasDialog());
+  };
+  save_answering("No");
+  EXPECT_EQ(folder_.Read("main.txt"), main);
+  EXPECT_EQ(folder_.Read("part.txt"), "theirs\r\n");
+  save_answering("Yes");
+  EXPECT_EQ(folder_.Read("main.txt"), "top\r\n\r\n");
+  EXPECT_EQ(folder_.Read("part.txt"), "one\r\n");
+}
+
 // A macro is written to no file, so a page of a file that becomes one leaves a call of itself there.
 TEST_F(PageDialogs, APageOfAFileMadeAMacroLeavesACallInItsPlace) {
   AddObjectFile("cpp.qvo");
